@@ -1,0 +1,20 @@
+# Copies the system's font files, and their licences, into fonts/ beside the program.
+function(brakko_add_font package)
+    set(pairs ${ARGN} /usr/share/doc/${package}/copyright LICENSE-${package}.txt)
+    while(pairs)
+        list(POP_FRONT pairs source name)
+        if(NOT EXISTS ${source})
+            message(FATAL_ERROR "${source} is missing: install ${package}")
+        endif()
+        configure_file(${source} ${PROJECT_BINARY_DIR}/fonts/${name} COPYONLY)
+    endwhile()
+endfunction()
+
+brakko_add_font(fonts-play
+    /usr/share/fonts/truetype/play/Play-Regular.ttf Play-Regular.ttf
+    /usr/share/fonts/truetype/play/Play-Bold.ttf Play-Bold.ttf)
+brakko_add_font(fonts-millimetre
+    "/usr/share/fonts/opentype/millimetre/millimetreA Bold 01.otf" Millimetre-Bold.otf)
+brakko_add_font(fonts-open-sans
+    /usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf OpenSans-Regular.ttf
+    /usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf OpenSans-Bold.ttf)

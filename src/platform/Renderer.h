@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+namespace platform {
+
+/// Pixels that live on the graphics device.
+class Surface {
+public:
+    virtual ~Surface() = default;
+    virtual Size size() const = 0;
+};
+
+/// A part of a surface on its way to the screen, both in pixels. A negative target size mirrors it.
+struct Quad {
+    Rect source;
+    Rect target;
+    double alpha = 1;
+};
+
+/// One font file at one size.
+class Font {
+public:
+    virtual ~Font() = default;
+    virtual double width(const std::string& text) const = 0;
+    virtual double lineHeight() const = 0;
+};
+
+/// Lines of text that are already laid out, in pixels. Colours are 0xRRGGBB.
+struct TextBlock {
+    struct Line {
+        std::string text;
+        Point topLeft;
+    };
+
+    std::vector<Line> lines;
+    Size size;
+    std::uint32_t color = 0;
+    std::uint32_t outlineColor = 0;
+    int outlineWidth = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// The drawable area in real pixels.
+    virtual Size screenSize() const = 0;
+
+    /// Both throw AssetError.
+    virtual std::shared_ptr<Surface> loadSurface(const std::filesystem::path& file) = 0;
+    virtual const Font& font(const std::filesystem::path& file, double pixelSize) = 0;
+
+    /// `font` is one that this renderer gave out.
+    virtual std::shared_ptr<Surface> rasterise(const Font& font, const TextBlock& block) = 0;
+
+    /// Clears the screen and clips all drawing to `viewport` until the frame ends.
+    virtual void beginFrame(const Rect& viewport) = 0;
+    virtual void draw(const Surface& surface, std::span<const Quad> quads) = 0;
+    virtual void endFrame() = 0;
+};
+
+} // namespace platform
