@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "display/Container.h"
+#include "game/database/Ids.h"
+#include "game/objects/Art.h"
+
+namespace game {
+
+/// In drawing order.
+enum class HeroAction { Start, Run, Jump, Land, Flinch, DeadNormal, DeadElectrified };
+inline constexpr int kHeroActionCount = 7;
+
+/// In the drawing order of their icons. The call-ally buff has none; the smoke announces it.
+enum class Buff {
+    ArmyOfCat,
+    Fury,
+    Magnet,
+    Polymorph,
+    RapidShot,
+    ScoreBooster,
+    Shield,
+    SteelStomach,
+    CallAlly
+};
+inline constexpr int kBuffIconCount = 8;
+
+enum class Ally { none, zu, vo, ka };
+
+/// The player's character. It only moves itself vertically and never stops a fall: the level scene lands it.
+class Hero : public display::Container {
+public:
+    using Clips = ActionClips<HeroAction, kHeroActionCount>;
+
+    /// The hero waits on the first frame of its Start clip until setHeroStart().
+    Hero(Costume costume, display::Point position);
+
+    const Costume NAME;
+    /// In half hearts.
+    int HP = 0;
+    /// Changed through changeHeroAction() only.
+    HeroAction currentAction = HeroAction::Start;
+    Ally callally_hero = Ally::none;
+
+    bool isBlinking = false;
+    /// The flickering spell after a revive.
+    bool isInvulnerable = false;
+    /// The hero is dropping through a platform.
+    bool isIgnorePlatform = false;
+    bool isInPowerSuit = false;
+
+    Clips heroArt;
+
+    /// The one timed effect on the hero.
+    std::optional<Buff> buff() const { return buff_; }
+    bool isFury() const { return buff_ == Buff::Fury; }
+    bool isShield() const { return buff_ == Buff::Shield; }
+    bool isMagnet() const { return buff_ == Buff::Magnet; }
+    bool isScoreBooster() const { return buff_ == Buff::ScoreBooster; }
+    bool isPolymorph() const { return buff_ == Buff::Polymorph; }
+
+    /// One frame of motion and of every countdown.
+    void animation();
+
+    void changeHeroAction(HeroAction action);
+    void setHeroStart();
+    void setRun();
+    void setJump();
+    void setJumpDown();
+    void setLand();
+
+    /// Ends the running buff first.
+    void setActiveBuff(Buff buff);
+    void setDeactiveBuff();
+
+    // The hero takes whatever damage it is given; it is the scene that spares it.
+    void setDebuff(double damage);
+    void setElectrocuted(double damage);
+    void setDeadPoison();
+    void setRevive();
+
+    /// Leaving the suit does not show the hero again.
+    void setHeroPowerSuitMode(bool on);
+
+    void pauseCurrentAnimation() { heroArt[currentAction]->pause(); }
+    void playCurrentAnimation() { heroArt[currentAction]->play(); }
+
+    void initialize() { visible = true; }
+    void disposeTemporarily() { visible = false; }
+
+private:
+    void createHeroArt();
+    Clips& allyArt(Ally ally) { return heroArtAlly[static_cast<int>(ally) - 1]; }
+
+    void animateBuff();
+    void animateMotion();
+    void animateDropThrough();
+    void animateRevive();
+    void animateBlink();
+
+    void RandomCallAlly();
+    void puffSmoke();
+    void takeDamage(double damage);
+    void setBlinking();
+    void die();
+
+    std::array<Clips, 3> heroArtAlly;
+    std::array<display::Clip*, kBuffIconCount> iconArt{};
+    display::Clip* iconArt_CallAllySmoke = nullptr;
+
+    std::optional<Buff> buff_;
+    bool isBuffActive = false;
+    double dy = 0;
+    int countertimejump = 0;
+    int countertimeignoreplatform = 0;
+    int countertimebuffactive = 0;
+    int countertimeBlinking = 0;
+    int countertimereviveinvicibility = 0;
+};
+
+} // namespace game
