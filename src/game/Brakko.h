@@ -21,6 +21,18 @@ public:
     void deactivate() override;
     void resize() override;
 
+    /// The video network is supported and configured.
+    static inline bool AdColony_Available = false;
+    /// Latches: the interstitial zone, or the rewarded one, has once been seen with a video ready.
+    static inline bool AdColony_Interstitial_Available = false;
+    static inline bool AdColony_V4VC_Available = false;
+
+    static void CheckInterstitialVideo_Available();
+    static void CheckV4VC_Available();
+    /// Each shows its zone's video if one is ready. The reward comes with the network's notice.
+    static void playVideo();
+    static void playV4VC();
+
 private:
     platform::Device& device_;
     display::Stage stage_;
