@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/AtlasIndex.h"
 #include "display/Subscription.h"
 #include "display/Texture.h"
 #include "platform/Audio.h"
@@ -41,10 +42,17 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
-    void loadSlice();
-    void loadAtlas(const std::filesystem::path& index);
+    /// One page or sound, with the size of its file as a measure of the work.
+    struct Job {
+        std::function<void()> run;
+        std::uintmax_t bytes = 0;
+    };
 
-    std::deque<std::filesystem::path> queue_;
+    void enqueueJob(const std::filesystem::path& file, std::function<void()> run);
+    void loadSlice();
+    void loadPage(const AtlasPage& page);
+
+    std::deque<Job> queue_;
     Subscription loading_;
     ByName<Texture> textures_;
     mutable ByName<Frames> sequences_;

@@ -17,7 +17,7 @@ public:
     /// Throws platform::AssetError when a file is missing or damaged.
     void add(std::string_view name, const std::filesystem::path& regular, const std::filesystem::path& bold);
 
-    const platform::Font& get(std::string_view name, bool bold, double pixelSize) const;
+    const std::filesystem::path& file(std::string_view name, bool bold) const;
 
 private:
     struct Family {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display/DisplayObject.h"
+#include "display/TextLayout.h"
 #include "platform/Renderer.h"
 
 namespace display {
@@ -41,7 +42,7 @@ public:
     void setStyle(const TextStyle& style);
 
     /// The size at which the text is really drawn: that of the style, unless it had to shrink.
-    double fittedSize() const;
+    double fittedSize() const { return layOut().fontSize; }
 
     Rect localBounds() const override { return {0, 0, box_.width, box_.height}; }
 
@@ -56,7 +57,8 @@ private:
         double scale = 0;
     };
 
-    void rasterise(double scale);
+    TextLayout layOut() const;
+    Raster rasterise(double scale) const;
 
     Size box_;
     std::string text_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "display/Events.h"
@@ -10,6 +11,7 @@ namespace display {
 
 /// A named region of an atlas page. Sizes are in picture pixels.
 struct Region {
+    std::string name;
     /// Null for a fully transparent picture.
     std::shared_ptr<platform::Surface> page;
     /// The stored pixels on the page.

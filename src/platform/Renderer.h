@@ -25,26 +25,25 @@ struct Quad {
     double alpha = 1;
 };
 
-/// One font file at one size.
-class Font {
-public:
-    virtual ~Font() = default;
-    virtual double width(const std::string& text) const = 0;
-    virtual double lineHeight() const = 0;
+struct Font {
+    std::filesystem::path file;
+    double pixelSize = 0;
 };
 
 /// Lines of text that are already laid out, in pixels. Colours are 0xRRGGBB.
 struct TextBlock {
     struct Line {
         std::string text;
-        Point topLeft;
+        /// The left end of the baseline.
+        Point origin;
     };
 
+    Font font;
     std::vector<Line> lines;
     Size size;
     std::uint32_t color = 0;
     std::uint32_t outlineColor = 0;
-    int outlineWidth = 0;
+    double outlineWidth = 0;
 };
 
 class Renderer {
@@ -54,12 +53,10 @@ public:
     /// The drawable area in real pixels.
     virtual Size screenSize() const = 0;
 
-    /// Both throw AssetError.
+    /// These three throw AssetError.
     virtual std::shared_ptr<Surface> loadSurface(const std::filesystem::path& file) = 0;
-    virtual const Font& font(const std::filesystem::path& file, double pixelSize) = 0;
-
-    /// `font` is one that this renderer gave out.
-    virtual std::shared_ptr<Surface> rasterise(const Font& font, const TextBlock& block) = 0;
+    virtual double textWidth(const Font& font, const std::string& text) = 0;
+    virtual std::shared_ptr<Surface> rasterise(const TextBlock& block) = 0;
 
     /// Clears the screen and clips all drawing to `viewport` until the frame ends.
     virtual void beginFrame(const Rect& viewport) = 0;

@@ -1,0 +1,54 @@
+#include "display/AtlasIndex.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/AssetError.h"
+
+namespace display {
+namespace {
+
+using nlohmann::json;
+
+Rect readRect(const json& numbers) {
+    return {numbers.at(0), numbers.at(1), numbers.at(2), numbers.at(3)};
+}
+
+Region readRegion(const std::string& name, const json& entry) {
+    Region region;
+    region.name = name;
+    region.size = {entry.at("size").at(0), entry.at("size").at(1)};
+    if (entry.contains("page")) {
+        region.source = readRect(entry.at("source"));
+        region.trim = readRect(entry.at("trim"));
+    }
+    if (entry.contains("repeat")) {
+        region.columns = entry.at("repeat").at(0);
+        region.rows = entry.at("repeat").at(1);
+    }
+    return region;
+}
+
+} // namespace
+
+std::vector<AtlasPage> readAtlasIndex(const std::filesystem::path& index) {
+    try {
+        const json atlas = json::parse(std::ifstream(index));
+        std::vector<AtlasPage> pages;
+        for (const json& file : atlas.at("pages"))
+            pages.push_back({index.parent_path() / file.get<std::string>(), {}});
+
+        AtlasPage transparent;
+        for (const auto& [name, entry] : atlas.at("regions").items()) {
+            AtlasPage& page = entry.contains("page") ? pages.at(entry.at("page")) : transparent;
+            page.regions.push_back(readRegion(name, entry));
+        }
+        if (!transparent.regions.empty()) pages.push_back(std::move(transparent));
+        return pages;
+    } catch (const std::exception& error) {
+        throw platform::AssetError(index.string(), error.what());
+    }
+}
+
+} // namespace display

@@ -1,0 +1,20 @@
+#include <cstdlib>
+#include <exception>
+
+#include <fmt/core.h>
+
+#include "game/Brakko.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/sdl/FrameLoop.h"
+
+int main() {
+    try {
+        platform::Desktop desktop("Lomaru", "Brakko", {900, 600});
+        game::Brakko brakko(desktop.device());
+        platform::runFrameLoop(desktop, brakko);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brakko: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/Device.h"
+#include "platform/FileRecordStore.h"
+#include "platform/SystemCalendar.h"
+#include "platform/sdl/DesktopServices.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform {
+
+/// A Linux desktop as the game's device: its window, sound, save folder and input.
+class Desktop {
+public:
+    Desktop(const char* maker, const char* title, Size windowSize);
+
+    Device& device() { return device_; }
+    SdlWindow& window() { return window_; }
+
+    /// Hands the application what the player and the window have done since the last call.
+    void pollEvents(Application& application);
+    /// Sleeps until there is something to hand on.
+    void waitForEvent() const;
+
+    /// The window has the focus, or has never been told otherwise.
+    bool active() const { return active_; }
+    bool closing() const { return closing_; }
+
+private:
+    void handle(const SDL_Event& event, Application& application);
+    void handle(const SDL_WindowEvent& event, Application& application);
+    void setActive(bool active, Application& application);
+    TouchInput mouseTouch(TouchPhase phase, int x, int y) const;
+    TouchInput fingerTouch(TouchPhase phase, const SDL_TouchFingerEvent& finger) const;
+
+    SdlWindow window_;
+    SdlRenderer renderer_;
+    SdlAudio audio_;
+    FileRecordStore records_;
+    SystemCalendar calendar_;
+    DesktopServices services_;
+    Device device_;
+    bool active_ = true;
+    bool closing_ = false;
+};
+
+} // namespace platform

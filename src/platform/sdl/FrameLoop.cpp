@@ -1,0 +1,26 @@
+#include "platform/sdl/FrameLoop.h"
+
+#include <thread>
+
+#include "platform/FramePacer.h"
+
+namespace platform {
+
+void runFrameLoop(Desktop& desktop, Application& application) {
+    using std::chrono::steady_clock;
+
+    FramePacer pacer(steady_clock::now());
+    for (desktop.pollEvents(application); !desktop.closing(); desktop.pollEvents(application)) {
+        if (!desktop.active()) {
+            desktop.waitForEvent();
+            pacer.restart(steady_clock::now());
+            continue;
+        }
+        const int frames = pacer.takeDueFrames(steady_clock::now());
+        for (int i = 0; i < frames && !desktop.closing(); ++i) application.frame();
+        if (frames > 0) application.render();
+        std::this_thread::sleep_until(pacer.nextFrameAt());
+    }
+}
+
+} // namespace platform

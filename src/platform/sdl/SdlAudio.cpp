@@ -1,0 +1,117 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <SDL_mixer.h>
+
+#include "platform/AssetError.h"
+#include "platform/sdl/Sdl.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+
+struct SdlSound : Sound {
+    SdlOwner<Mix_Chunk, Mix_FreeChunk> chunk;
+};
+
+/// The format is fixed to that of the baked sounds, so that loading one converts nothing.
+bool openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+Uint8 scaled(double share, int full) {
+    return static_cast<Uint8>(std::lround(std::clamp(share, 0.0, 1.0) * full));
+}
+
+} // namespace
+
+class SdlAudio::Voice : public Channel {
+public:
+    Voice(int channel, std::shared_ptr<Sound> sound, std::function<void()> onComplete)
+        : channel_(channel), sound_(std::move(sound)), onComplete_(std::move(onComplete)) {}
+
+    SoundTransform transform() const override { return transform_; }
+
+    void setTransform(SoundTransform transform) override {
+        transform_ = transform;
+        if (ended()) return;
+        Mix_Volume(channel_, scaled(transform.volume, MIX_MAX_VOLUME));
+        Mix_SetPanning(channel_, scaled(1 - transform.panning, 255), scaled(1 + transform.panning, 255));
+    }
+
+    void stop() override {
+        if (!ended()) Mix_HaltChannel(channel_);
+        sound_.reset();
+    }
+
+    bool ended() const { return !sound_; }
+
+    void noticeEnd() {
+        if (ended() || Mix_Playing(channel_)) return;
+        sound_.reset();
+        if (const auto notice = std::exchange(onComplete_, nullptr)) notice();
+    }
+
+private:
+    int channel_;
+    std::shared_ptr<Sound> sound_;
+    std::function<void()> onComplete_;
+    SoundTransform transform_;
+};
+
+SdlAudio::SdlAudio() {
+    if (!openMixer()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!openMixer()) throw SdlError("cannot start the mixer");
+    }
+    Mix_AllocateChannels(kChannels);
+}
+
+SdlAudio::~SdlAudio() {
+    for (const auto& voice : voices_) {
+        if (voice) voice->stop();
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<Sound> SdlAudio::loadSound(const std::filesystem::path& file) {
+    auto sound = std::make_shared<SdlSound>();
+    sound->chunk.reset(Mix_LoadWAV(file.c_str()));
+    if (!sound->chunk) throw AssetError(file.string(), SDL_GetError());
+    return sound;
+}
+
+std::shared_ptr<Channel> SdlAudio::play(const std::shared_ptr<Sound>& sound, Playback playback) {
+    const auto [first, end] =
+        playback.bus == Bus::Music ? std::pair(0, kMusicChannels) : std::pair(kMusicChannels, kChannels);
+    for (int channel = first; channel < end; ++channel) {
+        std::shared_ptr<Voice>& voice = voices_[channel];
+        if (voice && !voice->ended()) continue;
+
+        voice = std::make_shared<Voice>(channel, sound, std::move(playback.onComplete));
+        // The volume comes first, or a sound that should start silent would click.
+        voice->setTransform(playback.transform);
+        Mix_PlayChannel(channel, static_cast<SdlSound&>(*sound).chunk.get(),
+                        std::max(playback.repetitions, 1) - 1);
+        return voice;
+    }
+    return nullptr;
+}
+
+void SdlAudio::update() {
+    // The list is copied because a notice may start another sound.
+    for (const auto& voice : std::array(voices_)) {
+        if (voice) voice->noticeEnd();
+    }
+}
+
+} // namespace platform

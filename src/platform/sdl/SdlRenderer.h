@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Renderer.h"
+#include "platform/sdl/SdlTypesetter.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace platform {
+
+/// Must outlive the surfaces that it makes.
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(const SdlWindow& window);
+
+    Size screenSize() const override;
+    std::shared_ptr<Surface> loadSurface(const std::filesystem::path& file) override;
+    double textWidth(const Font& font, const std::string& text) override {
+        return typesetter_.width(font, text);
+    }
+    std::shared_ptr<Surface> rasterise(const TextBlock& block) override;
+    void beginFrame(const Rect& viewport) override;
+    void draw(const Surface& surface, std::span<const Quad> quads) override;
+    void endFrame() override;
+
+    SDL_Renderer* handle() const { return renderer_.get(); }
+
+private:
+    SdlOwner<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    SdlTypesetter typesetter_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <string_view>
+
+#include <SDL_image.h>
+
+#include "platform/AssetError.h"
+
+namespace platform {
+namespace {
+
+/// Without a display SDL falls back to a driver that shows nothing. That only counts when it was asked for.
+bool hasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (chosen && *chosen) || (driver != "offscreen" && driver != "dummy");
+}
+
+} // namespace
+
+SdlWindow::SdlWindow(const char* title, Size size) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a window");
+    if (!hasDisplay()) throw std::runtime_error("cannot open a window: there is no display");
+
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Asking for OpenGL at once spares SDL making the window a second time for its renderer.
+    for (const Uint32 flags : {kFlags | SDL_WINDOW_OPENGL, kFlags}) {
+        window_.reset(
+            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+        if (window_) break;
+    }
+    if (!window_) throw SdlError("cannot open a window");
+    SDL_SetWindowMinimumSize(handle(), width / 4, height / 4);
+    SDL_StopTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+    window_.reset();
+    SDL_Quit();
+}
+
+Size SdlWindow::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(handle(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void SdlWindow::setIcon(const std::filesystem::path& file) {
+    const SdlPixels icon(IMG_Load(file.c_str()));
+    if (!icon) throw AssetError(file.string(), SDL_GetError());
+    SDL_SetWindowIcon(handle(), icon.get());
+}
+
+} // namespace platform
