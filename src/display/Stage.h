@@ -33,6 +33,7 @@ public:
     /// The screen pixels that the stage is drawn into.
     const Rect& viewport() const { return viewport_; }
     void setViewport(const Rect& viewport) { viewport_ = viewport; }
+    Transform toScreen() const;
 
     void start() { running_ = true; }
     /// Ends the held touches; then nothing advances and no touch is taken until start().
@@ -52,8 +53,6 @@ public:
 private:
     friend class AssetManager;
     friend class DisplayObject;
-
-    Transform toScreen() const;
 
     platform::Device& device_;
     Size size_;

@@ -1,0 +1,36 @@
+#include "support/OffscreenRenderer.h"
+
+#include <SDL_image.h>
+
+namespace test {
+namespace {
+
+const char* offscreenTitle() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    return "offscreen";
+}
+
+} // namespace
+
+OffscreenRenderer::OffscreenRenderer(platform::Size size)
+    : SdlWindow(offscreenTitle(), size), SdlRenderer(static_cast<const SdlWindow&>(*this)) {}
+
+void OffscreenRenderer::endFrame() {
+    SDL_RenderFlush(SdlRenderer::handle());
+}
+
+platform::SdlPixels OffscreenRenderer::pixels() const {
+    const platform::Size screen = screenSize();
+    platform::SdlPixels picture(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(screen.width), static_cast<int>(screen.height), 32, SDL_PIXELFORMAT_RGB888));
+    SDL_RenderReadPixels(SdlRenderer::handle(), nullptr, picture->format->format, picture->pixels,
+                         picture->pitch);
+    return picture;
+}
+
+void OffscreenRenderer::savePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(pixels().get(), file.c_str()) != 0)
+        throw platform::SdlError("cannot write " + file.string());
+}
+
+} // namespace test
