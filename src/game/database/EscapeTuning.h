@@ -76,8 +76,6 @@ struct EscapeTuning {
     static constexpr int SCOREBOOSTER_TIMELIFE = 780;
     static constexpr int POWERSUIT_TIMELIFE = 780;
     static constexpr int POWERSUIT_TIMELIFE_TUTORIAL = 1380;
-    /// In thousandths.
-    static constexpr int DEADLYBULLET_TOTALCHANCE = 10;
 
     static constexpr int COMBOTIMEHIT = 30;
     static constexpr int TIMECOMBOTIME = 1200;

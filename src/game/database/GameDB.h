@@ -123,6 +123,8 @@ struct GameRecord : SavedProgress, Progression, EscapeTuning {
     int HERO_TOTALPOWER = 0;
     double COOLDOWN_ACTION1_BONUS = 0;
     double POWERUP_TOTALTIME = 0;
+    /// In thousandths: the chance that a shot knocks an actor out at once.
+    int DEADLYBULLET_TOTALCHANCE = 10;
     int REVIVECOST = 0;
     int REVIVETIMES = 0;
     int CURRENTCOININSTAGE = 0;
