@@ -141,6 +141,8 @@ struct GameRecord : SavedProgress, Progression, EscapeTuning {
     double CURRENTDISTANCESTAGE = 0;
     int ACTOR_UPGRADEHP_TEMPORARILY = 0;
     int ACTOR_UPGRADEPOWER_TEMPORARILY = 0;
+    /// 2 while the news doubles the value of chips.
+    double CHIPVALUEMULT_TEMPORARILY = 0;
     bool GLOBALBUFF_INEFFECT = false;
     bool PATROLBOTACTIVATED = false;
     bool heroAlive = false;

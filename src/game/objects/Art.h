@@ -7,11 +7,9 @@
 #include "display/AssetManager.h"
 #include "display/Clip.h"
 #include "display/Container.h"
+#include "game/GlobalScale.h"
 
 namespace game {
-
-/// The art of the level objects is drawn at twice the size it has on the stage.
-inline constexpr double GlobalScale = 0.5;
 
 enum class Playback {
     Repeat,

@@ -1,50 +1,12 @@
 #include "game/scenes/Scene.h"
 
 namespace game {
-namespace {
-
-template <class T>
-T* placed(T* object, display::Point at, double scale) {
-    object->setPosition(at);
-    object->setScale(scale);
-    return object;
-}
-
-} // namespace
 
 void Scene::onAddedToStage() {
     setFrameHandler([this] { onEnterFrame(); });
     addEventListener<display::TriggeredEvent>(
         [this](const display::TriggeredEvent& event) { onButtonClick(*event.target); });
     addEventListener<display::TouchEvent>([this](const display::TouchEvent& touch) { onTouch(touch); });
-}
-
-void Scene::arrange_BringToFront(display::DisplayObject* child) {
-    if (child) child->bringToFront();
-}
-
-display::Image* Scene::addImage(const display::AssetManager& assets, std::string_view name,
-                                display::Point at) {
-    return placed(add<display::Image>(assets.getTexture(name)), at, GlobalScale);
-}
-
-display::Button* Scene::addButton(const display::AssetManager& assets, std::string_view name,
-                                  display::Point at) {
-    auto* button = placed(add<display::Button>(assets.getTexture(name)), at, GlobalScale);
-    button->scaleWhenDown = 1;
-    return button;
-}
-
-display::Clip* Scene::addClip(const display::AssetManager& assets, std::string_view prefix,
-                              int framesPerSecond, display::Point at) {
-    auto* clip = placed(add<display::Clip>(assets.getTextures(prefix), framesPerSecond), at, GlobalScale);
-    clip->addToClock();
-    return clip;
-}
-
-display::TextField* Scene::addText(display::Size box, std::string_view text, const display::TextStyle& style,
-                                   display::Point at, double scale) {
-    return placed(add<display::TextField>(box, text, style), at, scale);
 }
 
 } // namespace game
