@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "bake/Picture.h"
+
+namespace bake {
+
+/// Writes the pages and the index of `pictures`, at `scale` times their size, into `folder`.
+void writeAtlas(const std::vector<Picture>& pictures, double scale, const std::filesystem::path& folder);
+
+} // namespace bake

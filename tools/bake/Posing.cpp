@@ -1,0 +1,82 @@
+#include "bake/Posing.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <fmt/core.h>
+
+namespace bake {
+namespace {
+
+/// A class would win over these as attributes, so a pose writes them into the element's style.
+constexpr std::string_view STYLE_PREFIXES[] = {"fill",  "stroke",  "stop-",  "flood-",     "font-",
+                                               "color", "opacity", "letter", "text-anchor"};
+
+void addStyle(pugi::xml_node element, std::string_view property, const std::string& value) {
+    setAttribute(element, "style",
+                 fmt::format("{};{}:{}", element.attribute("style").value(), property, value));
+}
+
+double number(const Channels& channels, const char* name, double fallback) {
+    const auto found = channels.find(name);
+    return found == channels.end() ? fallback : found->second.get<double>();
+}
+
+std::pair<double, double> pivotOf(pugi::xml_node element) {
+    std::string text = element.attribute("data-pivot").value();
+    std::ranges::replace(text, ',', ' ');
+    std::pair<double, double> pivot;
+    std::istringstream(text) >> pivot.first >> pivot.second;
+    return pivot;
+}
+
+std::pair<double, double> scaleOf(const Channels& channels) {
+    const double scale = number(channels, "scale", 1);
+    return {scale * number(channels, "scaleX", 1), scale * number(channels, "scaleY", 1)};
+}
+
+} // namespace
+
+void setAttribute(pugi::xml_node element, const char* name, const std::string& value) {
+    pugi::xml_attribute attribute = element.attribute(name);
+    (attribute ? attribute : element.append_attribute(name)).set_value(value.c_str());
+}
+
+void addTransform(pugi::xml_node element, const std::string& transform) {
+    const std::string own = element.attribute("transform").value();
+    setAttribute(element, "transform", own.empty() ? transform : own + " " + transform);
+}
+
+void poseAttributes(pugi::xml_node element, const Channels& channels) {
+    for (const auto& [channel, value] : channels) {
+        if (!channel.starts_with('@')) continue;
+        const std::string name = channel.substr(1);
+        if (std::ranges::any_of(STYLE_PREFIXES, [&](auto prefix) { return name.starts_with(prefix); })) {
+            addStyle(element, name, asText(value));
+        } else {
+            setAttribute(element, name.c_str(), asText(value));
+        }
+    }
+}
+
+void posePlacement(pugi::xml_node element, const Channels& channels) {
+    if (channels.empty()) return;
+    if (channels.contains("show")) addStyle(element, "display", "inline");
+    if (channels.contains("opacity")) addStyle(element, "opacity", asText(channels.at("opacity")));
+    const auto [x, y] = pivotOf(element);
+    const auto [scaleX, scaleY] = scaleOf(channels);
+    addTransform(element, fmt::format("translate({} {}) rotate({}) skewX({}) scale({} {}) translate({} {})",
+                                      x + number(channels, "x", 0), y + number(channels, "y", 0),
+                                      number(channels, "rotate", 0), number(channels, "skewX", 0), scaleX,
+                                      scaleY, -x, -y));
+}
+
+bool isHidden(pugi::xml_node element, const Channels& channels) {
+    // librsvg ignores a transform that cannot be inverted, and would draw such a part at full size.
+    const auto [scaleX, scaleY] = scaleOf(channels);
+    if (std::abs(scaleX * scaleY) < 1e-6 || number(channels, "opacity", 1) <= 0) return true;
+    if (channels.contains("show")) return !channels.at("show").get<bool>();
+    return element.attribute("display").value() == std::string_view("none");
+}
+
+} // namespace bake
