@@ -36,6 +36,19 @@ std::string linkOf(Node node) {
     return link.starts_with('#') ? link.substr(1) : link;
 }
 
+/// A clip path ignores groups, so their shapes move up into it, taking the groups' transforms along.
+void dissolveGroups(Node clipPath) {
+    while (const Node group = clipPath.child("g")) {
+        while (const Node shape = group.first_child()) {
+            setAttribute(
+                shape, "transform",
+                joinTransforms(group.attribute("transform").value(), shape.attribute("transform").value()));
+            clipPath.insert_move_before(shape, group);
+        }
+        clipPath.remove_child(group);
+    }
+}
+
 /// Writes one posed picture into a document. Each <use> becomes a group around a copy of its target, so
 /// that replaced and posed parts are right wherever they appear.
 class Composer {
@@ -73,7 +86,9 @@ private:
         if (!defined_.insert(id).second) return;
         const Channels& channels = channelsOf(id);
         const Node definition = pool_.part(channels.contains("href") ? asText(channels.at("href")) : id);
-        setAttribute(copy(definition, defs_, channels), "id", scoping_.name(id));
+        const Node copied = copy(definition, defs_, channels);
+        setAttribute(copied, "id", scoping_.name(id));
+        if (is(copied, "clipPath")) dissolveGroups(copied);
     }
 
     void place(Node source, Node parent, bool reveal = false) {

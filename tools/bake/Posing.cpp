@@ -42,9 +42,12 @@ void setAttribute(pugi::xml_node element, const char* name, const std::string& v
     (attribute ? attribute : element.append_attribute(name)).set_value(value.c_str());
 }
 
+std::string joinTransforms(const std::string& outer, const std::string& inner) {
+    return outer.empty() || inner.empty() ? outer + inner : outer + " " + inner;
+}
+
 void addTransform(pugi::xml_node element, const std::string& transform) {
-    const std::string own = element.attribute("transform").value();
-    setAttribute(element, "transform", own.empty() ? transform : own + " " + transform);
+    setAttribute(element, "transform", joinTransforms(element.attribute("transform").value(), transform));
 }
 
 void poseAttributes(pugi::xml_node element, const Channels& channels) {

@@ -10,6 +10,8 @@ namespace bake {
 
 void setAttribute(pugi::xml_node element, const char* name, const std::string& value);
 
+std::string joinTransforms(const std::string& outer, const std::string& inner);
+
 /// Adds `transform` inside the one that the element has.
 void addTransform(pugi::xml_node element, const std::string& transform);
 
