@@ -21,7 +21,7 @@ public:
     ShadowCollision shadow;
     /// Changed through changeActorAction() only.
     ActorAction currentAction = ActorAction::Idle;
-    ActionClips<ActorAction, kActorActionCount> actorArt;
+    ClipSet<ActorAction> actorArt;
     Direction direction = Direction::None;
     /// The depth band: 0 to 2 are drawn behind the hero, 3 to 5 in front.
     int line = 0;
@@ -64,6 +64,7 @@ private:
     void createActorArt();
     void drawDepthBand();
     void initActor();
+    void applyUpgrades();
     void turnClip();
     void face(Direction side, ActorAction action);
     bool atEndOfClip() const { return inLastFrames(*actorArt[currentAction], 2); }
@@ -71,12 +72,12 @@ private:
     void animateCarrier();
     void animateAttack();
     void animateReload();
-    void animatePatrol();
+    void animateRun();
+    void steerPatrolBot();
     void animateDroperTimer();
     void animateDroperFlight();
     void animateScientist();
     void drawMood();
-    void countKnockOut() const;
 
     const ActorTraits& traits_;
     double dx = 0;

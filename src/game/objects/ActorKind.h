@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/database/Ids.h"
+
 namespace game {
 
 // clang-format off
@@ -13,7 +15,8 @@ enum class ActorKind {
     catarmy4_Coin1, catarmy4_Coin2, catarmy4_Coin3, catarmy4_Coin4,
 };
 // clang-format on
-inline constexpr int kActorKindCount = 31;
+template <>
+inline constexpr std::size_t kCount<ActorKind> = 31;
 
 /// In drawing order.
 enum class ActorAction {
@@ -32,7 +35,8 @@ enum class ActorAction {
     Run,
     Dead
 };
-inline constexpr int kActorActionCount = 14;
+template <>
+inline constexpr std::size_t kCount<ActorAction> = 14;
 
 constexpr bool isGuard(ActorKind kind) {
     return kind <= ActorKind::Warden;
@@ -61,6 +65,11 @@ constexpr int carrierLook(ActorKind carrier) {
 
 constexpr int carrierChips(ActorKind carrier) {
     return (static_cast<int>(carrier) - static_cast<int>(ActorKind::catarmy1_Coin1)) % 4 + 1;
+}
+
+/// The carriers of looks 1 and 2 fly; the others stand on their line.
+constexpr bool isHovering(ActorKind carrier) {
+    return carrierLook(carrier) <= 2;
 }
 
 } // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "display/Container.h"
@@ -11,9 +10,10 @@ namespace game {
 
 /// In drawing order.
 enum class HeroAction { Start, Run, Jump, Land, Flinch, DeadNormal, DeadElectrified };
-inline constexpr int kHeroActionCount = 7;
+template <>
+inline constexpr std::size_t kCount<HeroAction> = 7;
 
-/// In the drawing order of their icons. The call-ally buff has none; the smoke announces it.
+/// In the drawing order of their icons. That of CallAlly is the smoke in which the ally comes and goes.
 enum class Buff {
     ArmyOfCat,
     Fury,
@@ -25,14 +25,15 @@ enum class Buff {
     SteelStomach,
     CallAlly
 };
-inline constexpr int kBuffIconCount = 8;
+template <>
+inline constexpr std::size_t kCount<Buff> = 9;
 
 enum class Ally { none, zu, vo, ka };
 
 /// The player's character. It only moves itself vertically and never stops a fall: the level scene lands it.
 class Hero : public display::Container {
 public:
-    using Clips = ActionClips<HeroAction, kHeroActionCount>;
+    using Clips = ClipSet<HeroAction>;
 
     /// The hero waits on the first frame of its Start clip until setHeroStart().
     Hero(Costume costume, display::Point position);
@@ -92,7 +93,7 @@ public:
 
 private:
     void createHeroArt();
-    Clips& allyArt(Ally ally) { return heroArtAlly[static_cast<int>(ally) - 1]; }
+    Clips& allyArt(Ally ally) { return heroArtAlly[fromNumber<HeroId>(static_cast<int>(ally))]; }
 
     void animateBuff();
     void animateMotion();
@@ -101,17 +102,14 @@ private:
     void animateBlink();
 
     void RandomCallAlly();
-    void puffSmoke();
     void takeDamage(double damage);
     void setBlinking();
     void die();
 
-    std::array<Clips, 3> heroArtAlly;
-    std::array<display::Clip*, kBuffIconCount> iconArt{};
-    display::Clip* iconArt_CallAllySmoke = nullptr;
+    EnumArray<HeroId, Clips> heroArtAlly;
+    ClipSet<Buff> iconArt;
 
     std::optional<Buff> buff_;
-    bool isBuffActive = false;
     double dy = 0;
     int countertimejump = 0;
     int countertimeignoreplatform = 0;

@@ -58,14 +58,13 @@ private:
     void initParticle();
     void applyGravity();
     void applyDrag();
-    bool hasRunItsCourse();
+    bool hasRunItsCourse() const;
 
     const ParticleTraits& traits_;
     double dx = 0;
     double dy = 0;
-    int counterpulledbygravity = 0;
+    int steps_ = 0;
     int timemoving = 1;
-    int timershadowParticle = 0;
     int droperProjectileLine = 3;
 };
 

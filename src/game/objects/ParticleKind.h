@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/database/Ids.h"
+
 namespace game {
 
 enum class ParticleKind {
@@ -33,7 +35,8 @@ enum class ParticleKind {
     kaProjectileDecay,
     thrower_ProjectileDecay,
 };
-inline constexpr int kParticleKindCount = 29;
+template <>
+inline constexpr std::size_t kCount<ParticleKind> = 29;
 
 constexpr bool isCoin(ParticleKind kind) {
     return kind >= ParticleKind::coin_1 && kind <= ParticleKind::coin_4;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/database/Ids.h"
+
 namespace game {
 
 enum class PlatformKind {
@@ -15,6 +17,7 @@ enum class PlatformKind {
     LightRed,
     LightGreen,
 };
-inline constexpr int kPlatformKindCount = 11;
+template <>
+inline constexpr std::size_t kCount<PlatformKind> = 11;
 
 } // namespace game

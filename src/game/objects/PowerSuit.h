@@ -7,6 +7,8 @@
 namespace game {
 
 enum class PowerSuitAction { Run, Dead };
+template <>
+inline constexpr std::size_t kCount<PowerSuitAction> = 2;
 
 /// The vehicle that the hero rides after a power-suit pickup. It waits hidden between rides.
 class PowerSuit : public display::Container {
@@ -19,7 +21,7 @@ public:
     ShadowCollision shadow;
     /// Changed through changePowerSuitAction() only.
     PowerSuitAction currentAction = PowerSuitAction::Run;
-    ActionClips<PowerSuitAction, 2> powersuitArt;
+    ClipSet<PowerSuitAction> powersuitArt;
     int HP = 0;
 
     /// Starts a ride. The suit must stand on the floor, which becomes the hero's line.
