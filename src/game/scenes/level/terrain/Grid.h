@@ -24,7 +24,7 @@ inline constexpr double Droper_PositionY = 90;
 
 /// The heights at which an actor's feet meet the lines.
 constexpr LineHeights Actor_Line_PositionY(ActorKind kind) {
-    if (isCarrier(kind)) return carrierLook(kind) <= 2 ? Coin_Line_PositionY : LineHeights{131, 186, 239};
+    if (isCarrier(kind)) return isHovering(kind) ? Coin_Line_PositionY : LineHeights{131, 186, 239};
     switch (kind) {
         case ActorKind::Assaulter: return {134, 189, 242};
         case ActorKind::Thrower: return {133.5, 188.5, 241.5};

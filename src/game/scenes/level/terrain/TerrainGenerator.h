@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "game/objects/ActorKind.h"
-#include "game/objects/ParticleKind.h"
-#include "game/objects/PlatformKind.h"
+#include "game/scenes/level/terrain/PatternDraws.h"
 
 namespace game {
+
+struct Catalogue;
 
 /// What the terrain is laid through.
 class TerrainFactory {
@@ -67,6 +67,15 @@ public:
 
     /// The step of one frame: lays the next pattern if it is due.
     void system_createPlatform(TerrainFactory& factory, TerrainOverrides overrides);
+
+    /// Lays one pattern. The order of creation matters: it is the order of the scene's lists, and so of
+    /// drawing.
+    void layPattern(TerrainFactory& factory, const Catalogue& catalogue, int number,
+                    const PatternDraws& draws, bool inComboTime);
+
+private:
+    PatternDraws drawContents();
+    void layDroper(TerrainFactory& factory);
 };
 
 } // namespace game
