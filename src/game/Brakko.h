@@ -34,6 +34,10 @@ public:
     static void playV4VC();
 
 private:
+    /// The six set-ups and the services' callbacks are in BrakkoServices.cpp.
+    static void connectServices();
+    static void disconnectServices();
+
     platform::Device& device_;
     display::Stage stage_;
 };

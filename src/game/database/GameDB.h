@@ -9,13 +9,7 @@
 #include "game/database/EscapeTuning.h"
 #include "game/database/Ids.h"
 #include "game/database/Progression.h"
-
-#ifndef BRAKKO_TUTORIAL_MODE
-#define BRAKKO_TUTORIAL_MODE 0
-#endif
-#ifndef BRAKKO_GODMODE
-#define BRAKKO_GODMODE 0
-#endif
+#include "platform/Calendar.h"
 
 namespace game {
 
@@ -59,6 +53,12 @@ struct SavedProgress {
     bool FIRSTTIMEPLAY = true;
     bool FIRSTTIMEPLAY_TUTORIAL_FINISHED = false;
     bool FIRSTTIMEPLAY_TUTORIAL_MENU_FINISHED = false;
+
+    void setDate(platform::Date date) {
+        DATENOW = date.day;
+        MONTHNOW = date.month;
+        YEARNOW = date.year;
+    }
 
     bool operator==(const SavedProgress&) const = default;
 };

@@ -7,18 +7,6 @@
 namespace game {
 namespace {
 
-/// Returns whether the request went through. No ad is worth ending the game for.
-template <class Request>
-bool attempt(Request request) {
-    try {
-        request();
-        return true;
-    } catch (const platform::ServiceError& error) {
-        trace("ad request failed: {}", error.what());
-        return false;
-    }
-}
-
 void placeBanner(bool visible) {
     platform::BannerAds* ads = services().bannerAds();
     if (!ads) return;
@@ -44,6 +32,16 @@ bool showReadyInterstitial() {
 
 platform::Services& services() {
     return display::Stage::current().device().services;
+}
+
+bool attempt(const std::function<void()>& request) {
+    try {
+        request();
+        return true;
+    } catch (const platform::ServiceError& error) {
+        trace("ad request failed: {}", error.what());
+        return false;
+    }
 }
 
 void showBanner() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "game/ext/ServiceSettings.h"
@@ -11,6 +12,9 @@ namespace game {
 inline constexpr const char* kReadPermissions = "public_profile,user_friends";
 
 platform::Services& services();
+
+/// Returns whether a request to an ad network went through. No ad is worth ending the game for.
+bool attempt(const std::function<void()>& request);
 
 /// Both place the banner at the top first, and try once more after a failure.
 void showBanner();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/scenes/Scene.h"
+
+namespace game {
+
+/// The maker's logo. It has no controls, and asks for the title after three seconds.
+class LomaruLogoScene : public Scene {
+public:
+    void LoadScene() override;
+    void Initialize();
+
+protected:
+    void onEnterFrame() override;
+    void onDisposed() override { assets_logo.purge(); }
+
+private:
+    display::AssetManager assets_logo;
+    int countertime_logo = 0;
+};
+
+} // namespace game
