@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "display/AssetManager.h"
+#include "display/StageFixture.h"
+#include "platform/AssetError.h"
+#include "support/TemporaryFolder.h"
+
+namespace display {
+namespace {
+
+class Assets : public StageFixture {
+protected:
+    Assets() {
+        device.appDir = folder.path();
+        folder.write("art/index.json", R"({"pages": [], "regions": {
+            "run_0001": {"size": [2, 2]}, "run_0000": {"size": [1, 1]}, "rung": {"size": [9, 9]}}})");
+        folder.write("art/more/index.json", R"({"pages": [], "regions": {"run_0002": {"size": [3, 3]}}})");
+    }
+
+    void load(std::string_view name) {
+        assets.enqueue(name);
+        assets.loadQueue([this] { ++completions; });
+    }
+
+    test::TemporaryFolder folder;
+    AssetManager assets;
+    int completions = 0;
+};
+
+TEST_F(Assets, LoadAFolderWithItsSubFoldersOnALaterFrame) {
+    load("art");
+    EXPECT_EQ(completions, 0);
+    step(5);
+    EXPECT_EQ(completions, 1);
+
+    std::vector<double> widths;
+    for (const Texture& frame : *assets.getTextures("run_")) widths.push_back(frame->size.width);
+    EXPECT_THAT(widths, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(Assets, APurgeCancelsTheLoad) {
+    load("art");
+    assets.purge();
+    step(5);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(assets.empty());
+}
+
+TEST_F(Assets, WhatIsMissingOrDamagedIsNamed) {
+    folder.write("bare/readme.txt", "");
+    folder.write("cut/index.json", R"({"pages": [)");
+    folder.write("pageless/index.json", R"({"pages": ["gone.png"], "regions": {}})");
+    load("art");
+    step();
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"nowhere", [&] { load("nowhere"); }},
+        {"bare", [&] { load("bare"); }},
+        {"cut/index.json", [&] { load("cut"); }},
+        {"gone.png", [&] { load("pageless"); }},
+        {"run_", [&] { assets.getTexture("run_"); }},
+        {"walk_", [&] { assets.getTextures("walk_"); }},
+        {"sfx_none", [&] { assets.getSound("sfx_none"); }},
+    };
+    for (const auto& [name, attempt] : cases) {
+        EXPECT_THAT(attempt, testing::ThrowsMessage<platform::AssetError>(testing::HasSubstr(name)));
+    }
+}
+
+} // namespace
+} // namespace display

@@ -1,0 +1,71 @@
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/FileRecordStore.h"
+#include "support/TemporaryFolder.h"
+
+namespace platform {
+namespace {
+
+class RecordFile : public testing::Test {
+protected:
+    test::TemporaryFolder folder;
+    FileRecordStore store{folder.path()};
+};
+
+TEST_F(RecordFile, DamagedRecordsAreKeptSideBySide) {
+    EXPECT_EQ(store.read("save"), std::nullopt);
+    for (const char* garbage : {"first", "second"}) {
+        folder.write("save.json", garbage);
+        store.setAside("save");
+    }
+    ASSERT_TRUE(store.write("save", "new"));
+
+    std::set<std::string> texts;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+        std::string text;
+        std::ifstream(file.path()) >> text;
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts, (std::set<std::string>{"first", "second", "new"}));
+    EXPECT_EQ(store.read("save"), "new");
+}
+
+TEST_F(RecordFile, AWriteThatRunsOutOfRoomSaysSoAndLeavesTheOldRecord) {
+    store.write("save", "old");
+    const auto writeOnAFullDisk = [&] {
+        const rlimit small{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        _exit(store.write("save", std::string(5000, 'x')));
+    };
+    EXPECT_EXIT(writeOnAFullDisk(), testing::ExitedWithCode(0), "cannot save");
+    EXPECT_EQ(store.read("save"), "old");
+}
+
+TEST_F(RecordFile, KillingTheProcessWhileItSavesAlwaysLeavesAWholeRecord) {
+    const std::string versions[] = {std::string(200'000, 'a'), std::string(100'000, 'b')};
+    store.write("save", versions[0]);
+
+    std::set<std::string> survivors;
+    for (int round = 0; round < 100 || survivors.size() < 2; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int turn = round; saver == 0; ++turn) store.write("save", versions[turn % 2]);
+        std::this_thread::sleep_for(std::chrono::microseconds(200 * round));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const std::string left = store.read("save").value_or("");
+        ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes in round " << round;
+        survivors.insert(left);
+    }
+}
+
+} // namespace
+} // namespace platform
