@@ -1,0 +1,133 @@
+#include "game/database/GameDB.h"
+#include "game/database/NameListDB.h"
+#include "game/ext/Online.h"
+#include "game/ext/Random.h"
+#include "game/ext/Trace.h"
+#include "game/objects/LevelAssets.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/scenes/level/Clips.h"
+#include "game/scenes/level/Countdown.h"
+#include "game/scenes/level/HeartRow.h"
+#include "game/scenes/level/LevelMusic.h"
+#include "game/scenes/level/LevelScene.h"
+#include "game/scenes/level/NewsTicker.h"
+#include "game/scenes/level/StagePictures.h"
+
+namespace game {
+namespace {
+
+constexpr display::Point kTeleporterAt{1500, 162};
+constexpr display::Point kTeleporterBeamAt{kTeleporterAt.x + 3, kTeleporterAt.y - 45};
+
+void enqueueHeroes() {
+    // A called ally always wears its default costume.
+    for (const HeroId hero : kAll<HeroId>)
+        assets_level_hero.enqueue(NameListDB::costumeFolder(defaultCostume(hero)));
+    if (!isDefault(GameDB.HERO_ACTIVE))
+        assets_level_hero.enqueue(NameListDB::costumeFolder(GameDB.HERO_ACTIVE));
+    assets_level_hero.enqueue(NameListDB::FOLDER_POWERSUIT);
+    assets_level_hero.enqueue(NameListDB::FOLDER_PROJECTILES);
+}
+
+void enqueueActors() {
+    for (const std::string_view kind : kCommonActors)
+        assets_level_actor.enqueue(NameListDB::actorFolder(kind));
+    for (const std::string_view kind : kStageActors[GameDB.STAGE_ACTIVE]) {
+        if (!kind.empty()) assets_level_actor.enqueue(NameListDB::actorFolder(kind));
+    }
+}
+
+void enqueueBackgrounds() {
+    trace("SCALE FACTOR : {}", GameDB.SCALEFACTOR);
+    assets_level_background.enqueue(NameListDB::stageFolder(GameDB.STAGE_ACTIVE, GameDB.SCALEFACTOR));
+    assets_level_background.enqueue(NameListDB::FOLDER_MISC);
+    assets_level_background.enqueue(NameListDB::FOLDER_GAMEOVER);
+    assets_level_background.enqueue(NameListDB::FOLDER_PAUSE);
+}
+
+} // namespace
+
+void LevelScene::LoadScene() {
+    sceneLoading->LoadScene();
+    enqueueHeroes();
+    enqueueActors();
+    assets_level_ui.enqueue(NameListDB::FOLDER_UI);
+    enqueueBackgrounds();
+
+    // The tear-down purges the managers, which cancels these callbacks.
+    assets_level_hero.loadQueue([this] {
+        assets_level_actor.loadQueue([this] {
+            assets_level_ui.loadQueue(
+                [this] { assets_level_background.loadQueue([this] { Initialize(); }); });
+        });
+    });
+}
+
+bool LevelScene::tutorialRuns() {
+    return GameDB.TUTORIAL_MODE && GameDB.FIRSTTIMEPLAY;
+}
+
+void LevelScene::Initialize() {
+    std::exchange(sceneLoading, nullptr)->purgeScene();
+
+    // The counters look at this as they are drawn.
+    GameDB.FIRSTTIMEPLAY_TUTORIAL_FINISHED = !tutorialRuns();
+    if (tutorialRuns()) GameDB.TUTORIAL_SPAWNACTOR_LOCKED = true;
+
+    drawScreen();
+    hideBanner();
+    continueMusic(NameListDB::BGM_LEVEL);
+    initmap();
+
+    hero = add<Hero>(GameDB.HERO_ACTIVE,
+                     display::Point{GameDB.HERO_DEFAULTPOSITION_X, GameDB.HERO_DEFAULTPOSITION_Y});
+    powersuit = add<PowerSuit>(display::Point{GameDB.POWERSUIT_DEFAULTPOSITION_X, PowerSuit::lineY(3)});
+    shadowhero.follow(*hero);
+    shadowmagnetarea.follow(*hero);
+    GameDB.heroAlive = true;
+    GameDB.heroCurrentLine = 3;
+    GameDB.CURRENTDISTANCESTAGE = 0;
+
+    countertime_bonuscoinkarobber = GameDB.TIME_KA_ROBBER;
+    news.countertime_spawnrandomnews = GameDB.SPAWNTIMENEWS_TIME[0] + 5 * roll(6);
+    CheckButtonAction2();
+    setGlobalBuffInEffect(false);
+    refreshHP();
+    gameState = GameState::PreStart;
+}
+
+void LevelScene::drawScreen() {
+    pausePage = add<PausePage>();
+    addImage(assets_level_background, NameListDB::UI_BACKGROUND, {-100, -100})->setScale(100);
+    pictures = add<StagePictures>(GameDB.STAGE_ACTIVE);
+    ticker = add<NewsTicker>();
+    hud = add<Hud>();
+    hearts = add<HeartRow>();
+    combo = add<ComboCounter>();
+    countdown = add<Countdown>();
+    tutorialBox = add<TutorialBox>();
+    controls = add<Controls>();
+
+    effectflash =
+        waiting(addClip(assets_level_ui, NameListDB::UI_EFFECTFLASH, 24, {-20, -20}), Playback::Once);
+    effectflash->scaleX = 20;
+    effectflash->scaleY = 30;
+
+    const auto addTeleporter = [this](std::string_view name, display::Point at, Playback playback) {
+        return waiting(addClip(assets_level_ui, name, 60, at), playback);
+    };
+    exit.teleporter_off = addTeleporter(NameListDB::PARTICLE_TELEPORTER_OFF, kTeleporterAt, Playback::Repeat);
+    exit.teleporter_on = addTeleporter(NameListDB::PARTICLE_TELEPORTER_ON, kTeleporterAt, Playback::Once);
+    exit.teleporter_effect =
+        addTeleporter(NameListDB::PARTICLE_TELEPORTER_EFFECT, kTeleporterBeamAt, Playback::Once);
+}
+
+void LevelScene::initmap() {
+    setMapSpeed(GameDB.MAPSPEED);
+    scenarios.setScenario(Scenario::Scenario_LowRisk);
+    if (const int level = GameDB.HERO_LEVEL[HeroId::Ka]; level >= kSpecialPowerLevel) {
+        GameDB.SPAWNCATARMY_LEVEL = kCatArmyChips[GameDB.STAGE_ACTIVE][(level - kSpecialPowerLevel) / 2];
+    }
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+#include "game/scenes/level/Scenarios.h"
+
+#include <algorithm>
+
+#include "game/database/GameDB.h"
+#include "game/ext/Random.h"
+#include "game/scenes/level/Cadence.h"
+
+namespace game {
+namespace {
+
+/// The lowest rolls that lead to medium and to high risk.
+struct Transition {
+    int toMedium;
+    int toHigh;
+};
+
+/// Out of low, medium and high risk.
+constexpr Transition kTransitions[] = {{30, 90}, {30, 70}, {10, 50}};
+
+constexpr int kRiskSides = 20;
+constexpr int kMaxExtraSides = 80;
+constexpr int kFirstVariantWithNews = 6;
+
+constexpr std::size_t riskIndex(Scenario scenario) {
+    return indexOf(scenario) - indexOf(Scenario::Scenario_LowRisk);
+}
+
+} // namespace
+
+Scenario Scenarios::nextScenario(Scenario current, int riskRoll) {
+    const Transition& transition = kTransitions[riskIndex(current)];
+    if (riskRoll >= transition.toHigh) return Scenario::Scenario_HighRisk;
+    return riskRoll >= transition.toMedium ? Scenario::Scenario_MediumRisk : Scenario::Scenario_LowRisk;
+}
+
+void Scenarios::animate() {
+    const StageId stage = GameDB.STAGE_ACTIVE;
+    if (everyNthFrame(countertime_changescenariorisk, GameDB.TIMECHANGESCENARIOCHANCE[stage])) {
+        randomextra_changescenariorisk = std::min(randomextra_changescenariorisk + 1, kMaxExtraSides);
+    }
+
+    if (meter_distance_changescenario < GameDB.DISTANCECHANGESCENARIO[stage]) return;
+    meter_distance_changescenario = 0;
+    setScenario(nextScenario(activescenario, roll(kRiskSides + randomextra_changescenariorisk)));
+    if (GameDB.STAGE_5_CLEARED) setScenario(Scenario::Scenario_HighRisk);
+}
+
+void Scenarios::setScenario(Scenario scenario) {
+    activescenario = scenario;
+    for (StandingGuard& guard : terrain_.standing) guard.spawn = false;
+    terrain_.spawn_droper = false;
+
+    applyVariant(roll(kVariantsPerRisk));
+    terrain_.limit_max_spawndroper = limit_spawn[Spawned::Droper].max;
+    if (GameDB.STAGE_5_CLEARED) GameDB.COIN_LEVEL = CoinLevel::Coin_Level_4;
+}
+
+void Scenarios::applyVariant(int number) {
+    const ScenarioTable& table = scenarioTable(GameDB.STAGE_ACTIVE);
+    const ScenarioVariant& variant =
+        table.variants[riskIndex(activescenario) * kVariantsPerRisk + number - 1];
+
+    for (std::size_t i = 0; i < table.columns.size(); ++i) limit_spawn[table.columns[i]] = variant.limits[i];
+    toggle_spawnrandomnews = number >= kFirstVariantWithNews;
+
+    const auto [poorer, richer] = variant.coinLevel;
+    GameDB.COIN_LEVEL = fromNumber<CoinLevel>(poorer == richer || roll(2) == 1 ? poorer : richer);
+
+    int chance = variant.trapChance;
+    for (double& slot : GameDB.TRAPCHANCE) {
+        slot = std::max(chance, 0);
+        chance -= 10;
+    }
+}
+
+} // namespace game

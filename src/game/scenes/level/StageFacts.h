@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/database/Ids.h"
+
+namespace game {
+
+/// What the spawners bring in, in the order in which they run.
+enum class Spawned { Scientist, Assaulter, Berserker, Crusher, Thrower, Guardian, SWAT, Warden, Droper };
+
+template <>
+inline constexpr std::size_t kCount<Spawned> = 9;
+
+// clang-format off
+inline constexpr EnumArray<StageId, EnumArray<Spawned, bool>> stage_spawn_valid{{
+    // Scientist Assaulter Berserker Crusher Thrower Guardian SWAT   Warden Droper
+    {{ true,     true,     false,    false,  true,   false,   false, false, true  }},
+    {{ true,     true,     false,    true,   true,   false,   false, false, false }},
+    {{ true,     true,     true,     false,  false,  true,    false, false, true  }},
+    {{ true,     true,     true,     false,  false,  false,   true,  true,  true  }},
+    {{ false,    true,     true,     true,   false,  false,   true,  true,  true  }},
+}};
+// clang-format on
+
+/// Every stage loads these actors.
+inline constexpr std::array<std::string_view, 4> kCommonActors{"scientist", "scientist2", "catarmy",
+                                                               "patrolbot"};
+
+/// The actors that a stage loads besides; the unused places are empty.
+inline constexpr EnumArray<StageId, std::array<std::string_view, 9>> kStageActors{{
+    {"assaulter", "thrower", "needletrap"},
+    {"assaulter", "thrower", "crusher", "needletrap", "poisontrap"},
+    {"assaulter", "guardian", "droper", "berserker", "electrictrap", "needletrap", "poisontrap"},
+    {"assaulter", "swat", "droper", "warden", "berserker", "minetrap", "electrictrap"},
+    {"crusher", "assaulter", "swat", "droper", "warden", "berserker", "minetrap", "poisontrap",
+     "electrictrap"},
+}};
+
+/// The chips on each carrier of Ka's cat army at the hero levels 5 to 6, 7 to 8 and 9 to 10.
+inline constexpr EnumArray<StageId, std::array<int, 3>> kCatArmyChips{{
+    {1, 1, 1},
+    {2, 2, 2},
+    {2, 3, 3},
+    {2, 3, 3},
+    {2, 3, 4},
+}};
+
+inline constexpr int kSpecialPowerLevel = 5;
+
+} // namespace game

@@ -1,0 +1,100 @@
+#include "game/scenes/level/StagePictures.h"
+
+#include <span>
+
+#include "game/database/GameDB.h"
+#include "game/database/NameListDB.h"
+#include "game/objects/LevelAssets.h"
+
+namespace game {
+
+struct StagePictureFacts {
+    std::string_view name;
+    int layer;
+    display::Point start{};
+    /// The picture jumps to `reentryX` once it has come as far as `wrapX`.
+    double reentryX = 0;
+    double wrapX = -450;
+    bool alive = false;
+};
+
+namespace {
+
+constexpr StagePictureFacts creature(std::string_view name, display::Point start) {
+    return {.name = name, .layer = 2, .start = start, .reentryX = 770, .alive = true};
+}
+
+// Each stage lists its deepest picture first.
+
+constexpr StagePictureFacts kStage1[] = {
+    {.name = "layer3", .layer = 3, .wrapX = -449}, creature("layer2_shark", {460, 40}),
+    creature("layer2_octopus", {1040, 140}),       creature("layer2_jellyfish", {40, 45}),
+    creature("layer2_fish1", {240, 160}),          creature("layer2_fish2", {650, 180}),
+    creature("layer2_fish3", {350, 70}),           creature("layer2_fish4", {880, 105}),
+    {.name = "layer1", .layer = 1, .wrapX = -449},
+};
+
+constexpr StagePictureFacts kStage2[] = {
+    {"layer4", 4},
+    {"layer3_skullC", 3, {900, 0}, 1350},
+    {"layer3_skullB", 3, {450, 0}, 1350},
+    {"layer3_skullA", 3, {0, 0}, 1350},
+    {"layer2", 2},
+    {"layer1", 1},
+};
+
+constexpr StagePictureFacts kStage3[] = {
+    {"layer4", 4},
+    {"layer3_decorE", 3, {1500, 40}, 1220},
+    {"layer3_decorD", 3, {1100, 20}, 1220},
+    {"layer3_decorC", 3, {740, 20}, 1220},
+    {"layer3_decorB", 3, {430, 45}, 1220},
+    {"layer3_decorA", 3, {40, 20}, 1220},
+    {"layer2", 2},
+    {"layer1", 1},
+};
+
+constexpr StagePictureFacts kStage4[] = {
+    {"layer3", 3},
+    {"layer2", 2},
+    {"layer1", 1},
+};
+
+constexpr StagePictureFacts kStage5[] = {
+    {"layer4", 4},
+    {"layer3", 3},
+    {"layer2_decorE", 2, {810, 30}, 610},
+    {"layer2_decorD", 2, {740, 120}, 610},
+    {"layer2_decorC", 2, {580, 0}, 610},
+    {"layer2_decorB", 2, {320, 0}, 610},
+    {"layer2_decorA", 2, {0, 0}, 610},
+    {"layer1", 1},
+};
+
+constexpr EnumArray<StageId, std::span<const StagePictureFacts>> kPictures{
+    {kStage1, kStage2, kStage3, kStage4, kStage5}};
+
+} // namespace
+
+StagePictures::StagePictures(StageId stage) {
+    for (const StagePictureFacts& facts : kPictures[stage]) {
+        auto* image =
+            addImage(assets_level_background, NameListDB::stagePicture(stage, facts.name), facts.start);
+        image->setScale(1.0 / GameDB.SCALEFACTOR);
+        pictures_.push_back({facts, image});
+    }
+}
+
+void StagePictures::scroll(const MapSpeed& speed, bool mapMoving) {
+    for (const auto& [facts, image] : pictures_) {
+        if (!mapMoving && !facts.alive) continue;
+        image->x -= speed.layer(facts.layer);
+        if (image->x <= facts.wrapX) image->x = facts.reentryX;
+    }
+}
+
+void StagePictures::hideOutsideScreen() {
+    for (const Picture& picture : pictures_) picture.image->visible = picture.image->x <= 500;
+}
+
+} // namespace game
