@@ -14,9 +14,9 @@ namespace game {
 namespace {
 
 constexpr int kFadeFrames = 20;
-constexpr display::Point kGaugeAt{165, 262};
-constexpr display::Point kTextAt{185, 280};
-constexpr display::Point kBannerAt{125, 70};
+constexpr display::Point kGaugeAt{155, 273};
+constexpr display::Point kTextAt{185, 260};
+constexpr display::Point kBannerAt{140, 0};
 
 } // namespace
 

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 constexpr display::Point slotPosition(int slot) {
-    return {8.0 + 16 * slot, 5};
+    return {5.0 + 14 * slot, 4};
 }
 
 } // namespace

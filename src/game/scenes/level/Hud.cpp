@@ -24,9 +24,9 @@ struct FramePiece {
 };
 
 constexpr FramePiece kFrame[] = {
-    {NameListDB::UI_BOTTOMLEFT, {0, 250}},  {NameListDB::UI_BOTTOMRIGHT, {300, 250}},
-    {NameListDB::UI_UPPERLEFT1, {0, 0}},    {NameListDB::UI_UPPERLEFT2, {0, 24}},
-    {NameListDB::UI_UPPERRIGHT1, {340, 0}}, {NameListDB::UI_UPPERRIGHT2, {370, 24}},
+    {NameListDB::UI_BOTTOMLEFT, {0, 264}},  {NameListDB::UI_BOTTOMRIGHT, {300, 264}},
+    {NameListDB::UI_UPPERLEFT1, {0, 0}},    {NameListDB::UI_UPPERLEFT2, {0, 21}},
+    {NameListDB::UI_UPPERRIGHT1, {340, 0}}, {NameListDB::UI_UPPERRIGHT2, {366, 23}},
 };
 
 /// The largest of `steps` that leaves something pending, or else 1.
@@ -51,9 +51,9 @@ Hud::Hud()
     for (const FramePiece& piece : kFrame) addImage(assets_level_ui, piece.name, piece.at);
 
     constexpr auto kRight = display::HAlign::Right;
-    textfield_coin_current = addText({60, 40}, "", overlayStyle(10, kRight), {10, 14});
-    textfield_score_current = addText({80, 35}, "", overlayStyle(16, kRight), {362, -4});
-    textfield_meter_current = addText({60, 40}, "", overlayStyle(10, kRight), {372, 14});
+    textfield_coin_current = addText({60, 40}, "", overlayStyle(10, kRight), {14, 10});
+    textfield_score_current = addText({80, 35}, "", overlayStyle(16, kRight), {363, -6});
+    textfield_meter_current = addText({60, 40}, "", overlayStyle(10, kRight), {371, 11});
     refreshCoin();
     refreshScore();
     refreshMeter();

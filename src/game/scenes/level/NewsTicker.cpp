@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-constexpr display::Point kBandAt{0, 50};
-constexpr double kTextY = 45;
+constexpr display::Point kBandAt{0, 42};
+constexpr double kTextY = 35;
 
 struct Pace {
     int frames;

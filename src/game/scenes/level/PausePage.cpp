@@ -8,16 +8,15 @@
 namespace game {
 namespace {
 
-constexpr display::Point kHomeAt{235, 175};
-constexpr display::Point kResumeAt{315, 175};
+constexpr display::Point kHomeAt{235, 165};
+constexpr display::Point kResumeAt{315, 165};
 constexpr display::Point kMissionsAt{72, 100};
-constexpr double kSwitchOnX = 295;
-constexpr double kSwitchOffX = 335;
-constexpr double kMusicY = 100;
-constexpr double kSoundY = 135;
-constexpr display::Point kQueryAt{125, 90};
-constexpr display::Point kYesAt{150, 160};
-constexpr display::Point kNoAt{240, 160};
+constexpr double kSwitchOnX = 270;
+constexpr double kSwitchOffX = 328;
+constexpr double kMusicY = 96;
+constexpr double kSoundY = 128;
+constexpr display::Point kYesAt{137, 168};
+constexpr display::Point kNoAt{233, 168};
 
 void light(const PausePage::VolumeSwitch& pair, double volume) {
     pair.lit_on->visible = volume > 0;
@@ -36,7 +35,7 @@ PausePage::PausePage() {
     sound = addSwitch(kSoundY);
     missions = add<MissionBoard>(kMissionsAt);
 
-    bg_exit = addImage(assets, NameListDB::UI_BG_BACKTOMENU, kQueryAt);
+    bg_exit = addImage(assets, NameListDB::UI_BG_BACKTOMENU);
     bg_exit->touchable = false;
     btn_yes = addButton(assets, NameListDB::UI_BTN_YES, kYesAt);
     btn_no = addButton(assets, NameListDB::UI_BTN_NO, kNoAt);
