@@ -1,7 +1,9 @@
 #include "bake/Composer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "bake/Error.h"
 #include "bake/Posing.h"
@@ -34,6 +36,23 @@ bool isDefinition(Node node) {
 std::string linkOf(Node node) {
     const std::string link = node.attribute(node.attribute("href") ? "href" : "xlink:href").value();
     return link.starts_with('#') ? link.substr(1) : link;
+}
+
+/// librsvg has no calc(), which a symbol needs to keep its margins at any size.
+void resolveSums(Node element, Node box) {
+    for (pugi::xml_attribute attribute : element.attributes()) {
+        if (!std::string_view(attribute.value()).starts_with("calc(")) continue;
+        double percent = 0;
+        double pixels = 0;
+        char sign = 0;
+        if (!box || std::sscanf(attribute.value(), "calc(%lf%% %c %lfpx)", &percent, &sign, &pixels) != 3) {
+            fail("\"{}\" is not like calc(100% - 8px) in a symbol used with a size", attribute.value());
+        }
+        const std::string_view name = attribute.name();
+        const bool isVertical = name == "height" || name.find('y') != name.npos;
+        const double side = box.attribute(isVertical ? "height" : "width").as_double();
+        attribute.set_value(side * percent / 100 + (sign == '-' ? -pixels : pixels));
+    }
 }
 
 /// A clip path ignores groups, so their shapes move up into it, taking the groups' transforms along.
@@ -150,10 +169,12 @@ private:
 
     void copyTarget(Node use, Node group) {
         const Node target = partUsedBy(use, linkOf(use));
+        if (!is(target, "symbol") || !group.attribute("width")) return place(target, group);
+        const Node outerBox = std::exchange(box_, group);
         place(target, group);
-        if (!is(target, "symbol")) return;
+        box_ = outerBox;
         for (const char* side : {"width", "height"}) {
-            if (group.attribute(side)) setAttribute(group.first_child(), side, group.attribute(side).value());
+            setAttribute(group.first_child(), side, group.attribute(side).value());
         }
     }
 
@@ -173,6 +194,7 @@ private:
             if (name.find(':') == name.npos && name != "href") element.append_copy(attribute);
         }
         poseAttributes(element, channels);
+        resolveSums(element, box_);
         if (is(source, "use") && (element.attribute("x") || element.attribute("y"))) {
             addTransform(element, fmt::format("translate({} {})", element.attribute("x").as_double(),
                                               element.attribute("y").as_double()));
@@ -208,6 +230,8 @@ private:
     std::set<std::string> defined_;
     std::set<std::string> swapping_;
     std::set<Node> copying_;
+    /// The use that gives its size to the symbol being copied.
+    Node box_;
 };
 
 } // namespace
