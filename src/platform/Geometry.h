@@ -8,6 +8,7 @@ struct Point {
     double x = 0;
     double y = 0;
 
+    constexpr Point operator+(Point offset) const { return {x + offset.x, y + offset.y}; }
     bool operator==(const Point&) const = default;
 };
 

@@ -76,6 +76,9 @@ struct EscapeTuning {
     static constexpr int SCOREBOOSTER_TIMELIFE = 780;
     static constexpr int POWERSUIT_TIMELIFE = 780;
     static constexpr int POWERSUIT_TIMELIFE_TUTORIAL = 1380;
+    /// In thousandths. The first applies until the power-up has been bought.
+    static constexpr int DEADLYBULLET_BASECHANCE = 10;
+    static constexpr int DEADLYBULLET_CHANCEPERLEVEL = 15;
 
     static constexpr int COMBOTIMEHIT = 30;
     static constexpr int TIMECOMBOTIME = 1200;

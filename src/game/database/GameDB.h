@@ -124,7 +124,7 @@ struct GameRecord : SavedProgress, Progression, EscapeTuning {
     double COOLDOWN_ACTION1_BONUS = 0;
     double POWERUP_TOTALTIME = 0;
     /// In thousandths: the chance that a shot knocks an actor out at once.
-    int DEADLYBULLET_TOTALCHANCE = 10;
+    int DEADLYBULLET_TOTALCHANCE = DEADLYBULLET_BASECHANCE;
     int REVIVECOST = 0;
     int REVIVETIMES = 0;
     int CURRENTCOININSTAGE = 0;

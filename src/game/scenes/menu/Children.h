@@ -1,0 +1,86 @@
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "display/DisplayObject.h"
+
+/// The menu switches, fades and raises its children by the dozen, so it handles them as lists.
+namespace game::menu {
+
+using Children = std::vector<display::DisplayObject*>;
+
+/// Adds each argument, which is either one child or a range of them.
+template <class... Parts>
+void append(Children& list, const Parts&... parts) {
+    const auto appendOne = [&list]<class Part>(const Part& part) {
+        if constexpr (std::is_pointer_v<Part>) {
+            list.push_back(part);
+        } else {
+            for (auto* child : part) list.push_back(child);
+        }
+    };
+    (appendOne(parts), ...);
+}
+
+template <class... Parts>
+Children listOf(const Parts&... parts) {
+    Children list;
+    append(list, parts...);
+    return list;
+}
+
+/// The members of a family, in the order of the given ids.
+template <class Ids, class Family>
+Children inOrder(const Ids& ids, const Family& family) {
+    Children list;
+    for (const auto id : ids) list.push_back(family[id]);
+    return list;
+}
+
+inline void setVisible(const Children& children, bool visible) {
+    for (auto* child : children) child->visible = visible;
+}
+
+template <class... Parts>
+void show(const Parts&... parts) {
+    setVisible(listOf(parts...), true);
+}
+
+template <class... Parts>
+void hide(const Parts&... parts) {
+    setVisible(listOf(parts...), false);
+}
+
+/// The last child ends on top.
+inline void raiseAll(const Children& children) {
+    for (auto* child : children) child->bringToFront();
+}
+
+inline void setAlpha(const Children& children, double alpha) {
+    for (auto* child : children) child->alpha = alpha;
+}
+
+inline void fade(const Children& children, double step) {
+    for (auto* child : children) child->alpha += step;
+}
+
+/// One frame of a cross-fade. What fades in drifts up and to the right, and drifts back as it fades out.
+inline void drift(const Children& children, double step) {
+    for (auto* child : children) {
+        child->alpha += step;
+        child->x += step;
+        child->y -= step;
+    }
+}
+
+inline constexpr double kCrossFadeStep = 0.05;
+
+/// What fades in is raised once this few frames of its cross-fade are left.
+inline constexpr int kRaiseFrames = 10;
+
+constexpr bool within(int count, int first, int last) {
+    return count >= first && count <= last;
+}
+
+} // namespace game::menu
