@@ -57,6 +57,12 @@ inline void raiseAll(const Children& children) {
     for (auto* child : children) child->bringToFront();
 }
 
+/// Shows the children above everything else.
+inline void present(const Children& children) {
+    show(children);
+    raiseAll(children);
+}
+
 inline void setAlpha(const Children& children, double alpha) {
     for (auto* child : children) child->alpha = alpha;
 }

@@ -79,7 +79,9 @@ private:
     class Builder;
 
     /// What must hold for a button to act at all.
-    enum class Guard { None, NotBusy, TutorialFinished, NoCostumeUnlocking, Idle };
+    enum class Guard { None, NotBusy, TutorialFinished, NoHeroLevellingUp, NoCostumeUnlocking, Idle };
+
+    enum class Wording { Selection, LevelUp };
 
     struct Action {
         Guard guard;
@@ -120,6 +122,7 @@ private:
 
     // HomePage.cpp
     void drawHomePage();
+    void drawMissionTexts();
     void InitializeActiveMenuHome();
     void refreshStatusHeartPowerHome();
     void refreshCoinBar();
@@ -128,6 +131,7 @@ private:
 
     // CharacterPage.cpp
     void drawCharacterPage();
+    void drawHeroTexts();
     void InitializeActiveMenuCharacter();
     void refreshStatusHeartPowerCharacter();
     void refreshHeroLevel();
@@ -135,8 +139,10 @@ private:
 
     // CustomizePage.cpp
     void drawCustomizePage();
+    void drawPreviews();
     void InitializeActiveMenuCustomize();
     void refreshActiveMenuCustomize();
+    void showWardrobe(HeroId hero);
     void showPreview(Costume preview);
     void chooseCustomizeHero(HeroId hero);
     void previewCostume(Costume costume);
@@ -152,7 +158,7 @@ private:
     // PowerUpDetails.cpp
     void drawPowerUpDetail(PowerUp type);
     void resetPowerUpDetail(PowerUp type);
-    void writePowerUpDetail(PowerUp type, bool levellingUp);
+    void writePowerUpDetail(PowerUp type, Wording wording);
     void refreshPowerUpRequirement();
 
     // SettingPage.cpp
@@ -164,6 +170,9 @@ private:
     void pressSwitch(std::size_t index);
 
     // Shop.cpp
+    /// A price of 0 means that there is nothing to buy.
+    static bool affordable(int price);
+    static bool unlocked(PowerUp type);
     void CheckCanUpgradeCharacter();
     void CheckCanUpgradePowerUp();
     void CheckCanBuyCostume();
@@ -176,6 +185,10 @@ private:
     // PurchaseEffects.cpp
     void drawEffectClips();
     void animateLevelUp();
+    static void startEffect(display::Clip* clip, int firstFrame, std::string_view sound);
+    void animateCostumeUnlock();
+    void animateHeroLevelUp();
+    void animatePowerUpLevelUp();
     void fadeInPowerUpLevel(PowerUp type);
 
     // MissionResults.cpp

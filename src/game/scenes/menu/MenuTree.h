@@ -179,6 +179,8 @@ struct PowerUpPage {
     Image* select_powerup{};
     EnumArray<PowerUp, PowerUpDetail> detail;
 
+    /// Where the panel stands now, which differs from frame to frame of a page change.
+    display::Point origin() const { return {panel->x, panel->y}; }
     Children stacking() const;
 };
 

@@ -1,0 +1,105 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "game/Game.h"
+#include "game/database/GameDB.h"
+#include "game/database/NameListDB.h"
+#include "game/ext/Online.h"
+#include "game/scenes/menu/MenuScene.h"
+
+namespace game {
+namespace {
+
+using namespace menu;
+
+void CheckBuyAllCostume() {
+    if (std::ranges::all_of(kAll<Costume>, [](Costume costume) { return GameDB.owns(costume); })) {
+        unlockAchievement(Achievement::AllCostumes);
+    }
+}
+
+} // namespace
+
+bool MenuScene::affordable(int price) {
+    return price > 0 && price <= GameDB.TOTALCOIN;
+}
+
+bool MenuScene::unlocked(PowerUp type) {
+    return GameDB.POWERUP_LEVEL[type] >= 1 || GameDB.requirementMet(type);
+}
+
+void MenuScene::CheckCanUpgradeCharacter() {
+    upgradecost = GameDB.getHeroCost();
+    const std::string label = upgradecost > 0 ? fmt::format("LEVEL UP {}", upgradecost) : "";
+    character.btn_upgrade_on->label()->setText(label);
+    character.btn_upgrade_off->label()->setText(label);
+    character.btn_upgrade_on->visible = affordable(upgradecost);
+}
+
+void MenuScene::CheckCanUpgradePowerUp() {
+    upgradecost = menu_powerup_active_powerup ? GameDB.getPowerUpCost(*menu_powerup_active_powerup) : 0;
+    powerup.btn_upgrade_on->visible = affordable(upgradecost);
+}
+
+void MenuScene::CheckCanBuyCostume() {
+    upgradecost = GameDB.getCostumeCost();
+    show(customize.btn_buy_off);
+    customize.btn_buy_on->visible = affordable(upgradecost);
+}
+
+/// A press can be held while a second finger changes what is shown, so a visible button proves nothing.
+bool MenuScene::onOffer(MenuPage page, int price) const {
+    return nextmenu.value_or(prevmenu) == page && price == upgradecost && affordable(price);
+}
+
+void MenuScene::charge(int price) {
+    GameDB.addChips(-price);
+    refreshTotalCoin();
+}
+
+void MenuScene::UpgradeHero() {
+    if (!onOffer(MenuPage::Character, GameDB.getHeroCost())) return;
+    hide(character.btn_upgrade_on);
+    ++GameDB.HERO_LEVEL[GameDB.activeHero()];
+    charge(upgradecost);
+
+    refreshHeroLevel();
+    character.textfield_level->alpha = 0;
+    characterlevelup = true;
+    startEffect(effects.menu_character_levelup, 1, NameListDB::SFX_LEVELUP);
+    saveToLocalcache();
+}
+
+void MenuScene::UpgradePowerUp() {
+    if (!menu_powerup_active_powerup) return;
+    const PowerUp type = *menu_powerup_active_powerup;
+    if (!unlocked(type) || !onOffer(MenuPage::PowerUp, GameDB.getPowerUpCost(type))) return;
+    hide(powerup.btn_upgrade_on);
+    ++GameDB.POWERUP_LEVEL[type];
+    charge(upgradecost);
+
+    const PowerUpDetail& detail = powerup.detail[type];
+    writePowerUpDetail(type, Wording::LevelUp);
+    setAlpha(listOf(powerup.cell[type].level, detail.values(), detail.unlock, detail.unlock_progress), 0);
+    poweruplevelup = true;
+    startEffect(effects.menu_powerup_levelup, 1, NameListDB::SFX_LEVELUP);
+    saveToLocalcache();
+}
+
+void MenuScene::buyCostume() {
+    const HeroId hero = GameDB.activeHero();
+    const Costume costume = GameDB.HERO_SELECT_COSTUME[hero];
+    if (GameDB.owns(costume) || !onOffer(MenuPage::Customize, GameDB.getCostumeCost())) return;
+    hide(customize.btn_buy_on, customize.menu_costume_locked);
+    GameDB.HERO_UNLOCKED[costume] = true;
+    GameDB.HERO_EQUIPPED[hero] = costume;
+    charge(upgradecost);
+
+    costumeunlocked = true;
+    startEffect(effects.menu_costume_unlocked, 0, NameListDB::SFX_BUYCOSTUME);
+    saveToLocalcache();
+    CheckBuyAllCostume();
+}
+
+} // namespace game

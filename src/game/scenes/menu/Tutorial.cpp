@@ -1,0 +1,97 @@
+#include "game/Game.h"
+#include "game/database/GameDB.h"
+#include "game/database/NameListDB.h"
+#include "game/database/TextDB.h"
+#include "game/scenes/menu/Builder.h"
+
+namespace game {
+namespace {
+
+using namespace menu;
+using namespace NameListDB;
+namespace place = layout::tutorial;
+
+struct Step {
+    std::string_view text;
+    /// A step that points at a tab waits for that tab; any other waits for a tap on the box.
+    std::optional<MenuPage> tab{};
+};
+
+constexpr std::array<Step, 8> kSteps{{
+    {TextDB::TUTORIAL_SEQUENCE_MENU_HOME_1},
+    {TextDB::TUTORIAL_SEQUENCE_MENU_HOME_2, MenuPage::Character},
+    {TextDB::TUTORIAL_SEQUENCE_MENU_CHARACTER_1},
+    {TextDB::TUTORIAL_SEQUENCE_MENU_CHARACTER_2, MenuPage::Customize},
+    {TextDB::TUTORIAL_SEQUENCE_MENU_CUSTOMIZE_1},
+    {TextDB::TUTORIAL_SEQUENCE_MENU_CUSTOMIZE_2, MenuPage::PowerUp},
+    {TextDB::TUTORIAL_SEQUENCE_MENU_POWERUP_1},
+    {TextDB::TUTORIAL_SEQUENCE_MENU_POWERUP_2},
+}};
+
+} // namespace
+
+void MenuScene::drawTutorialBox() {
+    const Builder build(*this, place::kOrigin);
+    tutorial = {.box = build.button(UI_TUTORIAL_BOX_4),
+                .click = build.picture(UI_TUTORIAL_BOX_CLICK, place::kHint),
+                .arrow_down = build.picture(UI_TUTORIAL_ARROW_DOWN, place::kHint),
+                .arrow_left = build.picture(UI_TUTORIAL_ARROW_LEFT, place::kHint),
+                .arrow_right = build.picture(UI_TUTORIAL_ARROW_RIGHT, place::kHint),
+                .textfield = build.text(place::kText)};
+    // The text lies over the box, and would swallow the tap that is meant for it.
+    tutorial.textfield->touchable = false;
+}
+
+void MenuScene::showTutorialSequence(TutorialStep next) {
+    tutorial_sequence = next;
+    inTutorial = true;
+    countertime_inTutorial = 0;
+
+    const Step& step = kSteps[indexOf(next)];
+    tutorial.textfield->setText(step.text);
+    tutorial.click->alpha = 1;
+    show(tutorial.box, tutorial.textfield, tutorial.click);
+    if (step.tab) {
+        tutorial.arrow_down->setPosition(layout::frame::kTab[*step.tab] + place::kArrow);
+        show(tutorial.arrow_down);
+        countertime_TutorialArrow = 0;
+    }
+    raiseAll(tutorial.stacking());
+}
+
+void MenuScene::setNextTutorialSequence() {
+    if (!tutorial_sequence || kSteps[indexOf(*tutorial_sequence)].tab) return;
+    click();
+    if (tutorial_sequence != TutorialStep::PowerUp2) {
+        showTutorialSequence(fromNumber<TutorialStep>(numberOf(*tutorial_sequence) + 1));
+        return;
+    }
+    hideTutorialBox();
+    GameDB.FIRSTTIMEPLAY_TUTORIAL_MENU_FINISHED = true;
+    saveToLocalcache();
+}
+
+void MenuScene::hideTutorialBox() {
+    hide(tutorial.stacking());
+    inTutorial = false;
+}
+
+bool MenuScene::tutorialPointsAt(MenuPage page) const {
+    return tutorial_sequence && kSteps[indexOf(*tutorial_sequence)].tab == page;
+}
+
+void MenuScene::animateTutorial() {
+    if (!inTutorial) return;
+
+    const int blink = ++countertime_inTutorial;
+    if (within(blink, 31, 35)) tutorial.click->alpha -= 0.2;
+    if (within(blink, 41, 45)) tutorial.click->alpha += 0.2;
+    countertime_inTutorial %= 45;
+
+    const int bob = ++countertime_TutorialArrow;
+    if (tutorial.arrow_down->visible && within(bob, 11, 15)) tutorial.arrow_down->y -= 1;
+    if (tutorial.arrow_down->visible && within(bob, 26, 30)) tutorial.arrow_down->y += 1;
+    countertime_TutorialArrow %= 30;
+}
+
+} // namespace game
