@@ -1,7 +1,5 @@
 #include "bake/Composer.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <sstream>
 #include <utility>
 
@@ -9,64 +7,15 @@
 #include "bake/Posing.h"
 #include "bake/Scoping.h"
 #include "bake/StandIn.h"
+#include "bake/Svg.h"
 
 namespace bake {
 namespace {
-
-using Node = pugi::xml_node;
-
-/// These draw nothing where they stand; they are copied only when something refers to them.
-constexpr std::string_view DEFINITIONS[] = {"defs",   "style",   "linearGradient", "radialGradient",
-                                            "filter", "pattern", "clipPath",       "mask",
-                                            "marker", "symbol",  "title",          "desc"};
 
 /// An inserted picture must not inherit these from the place where it stands.
 constexpr const char* INITIAL_STYLE =
     "fill:#000;fill-opacity:1;stroke:none;stroke-width:1;stroke-opacity:1;stroke-linecap:butt;"
     "stroke-linejoin:miter;stroke-dasharray:none;paint-order:normal;text-anchor:start";
-
-bool is(Node node, std::string_view name) {
-    return node.name() == name;
-}
-
-bool isDefinition(Node node) {
-    return std::ranges::count(DEFINITIONS, node.name()) != 0;
-}
-
-std::string linkOf(Node node) {
-    const std::string link = node.attribute(node.attribute("href") ? "href" : "xlink:href").value();
-    return link.starts_with('#') ? link.substr(1) : link;
-}
-
-/// librsvg has no calc(), which a symbol needs to keep its margins at any size.
-void resolveSums(Node element, Node box) {
-    for (pugi::xml_attribute attribute : element.attributes()) {
-        if (!std::string_view(attribute.value()).starts_with("calc(")) continue;
-        double percent = 0;
-        double pixels = 0;
-        char sign = 0;
-        if (!box || std::sscanf(attribute.value(), "calc(%lf%% %c %lfpx)", &percent, &sign, &pixels) != 3) {
-            fail("\"{}\" is not like calc(100% - 8px) in a symbol used with a size", attribute.value());
-        }
-        const std::string_view name = attribute.name();
-        const bool isVertical = name == "height" || name.find('y') != name.npos;
-        const double side = box.attribute(isVertical ? "height" : "width").as_double();
-        attribute.set_value(side * percent / 100 + (sign == '-' ? -pixels : pixels));
-    }
-}
-
-/// A clip path ignores groups, so their shapes move up into it, taking the groups' transforms along.
-void dissolveGroups(Node clipPath) {
-    while (const Node group = clipPath.child("g")) {
-        while (const Node shape = group.first_child()) {
-            setAttribute(
-                shape, "transform",
-                joinTransforms(group.attribute("transform").value(), shape.attribute("transform").value()));
-            clipPath.insert_move_before(shape, group);
-        }
-        clipPath.remove_child(group);
-    }
-}
 
 /// Writes one posed picture into a document. Each <use> becomes a group around a copy of its target, so
 /// that replaced and posed parts are right wherever they appear.

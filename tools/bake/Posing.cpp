@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view STYLE_PREFIXES[] = {"fill",  "stroke",  "stop-",  "flood-",     "font-",
                                                "color", "opacity", "letter", "text-anchor"};
 
-void addStyle(pugi::xml_node element, std::string_view property, const std::string& value) {
+void addStyle(Node element, std::string_view property, const std::string& value) {
     setAttribute(element, "style",
                  fmt::format("{};{}:{}", element.attribute("style").value(), property, value));
 }
@@ -22,7 +22,7 @@ double number(const Channels& channels, const char* name, double fallback) {
     return found == channels.end() ? fallback : found->second.get<double>();
 }
 
-std::pair<double, double> pivotOf(pugi::xml_node element) {
+std::pair<double, double> pivotOf(Node element) {
     std::string text = element.attribute("data-pivot").value();
     std::ranges::replace(text, ',', ' ');
     std::pair<double, double> pivot;
@@ -37,20 +37,7 @@ std::pair<double, double> scaleOf(const Channels& channels) {
 
 } // namespace
 
-void setAttribute(pugi::xml_node element, const char* name, const std::string& value) {
-    pugi::xml_attribute attribute = element.attribute(name);
-    (attribute ? attribute : element.append_attribute(name)).set_value(value.c_str());
-}
-
-std::string joinTransforms(const std::string& outer, const std::string& inner) {
-    return outer.empty() || inner.empty() ? outer + inner : outer + " " + inner;
-}
-
-void addTransform(pugi::xml_node element, const std::string& transform) {
-    setAttribute(element, "transform", joinTransforms(element.attribute("transform").value(), transform));
-}
-
-void poseAttributes(pugi::xml_node element, const Channels& channels) {
+void poseAttributes(Node element, const Channels& channels) {
     for (const auto& [channel, value] : channels) {
         if (!channel.starts_with('@')) continue;
         const std::string name = channel.substr(1);
@@ -62,7 +49,7 @@ void poseAttributes(pugi::xml_node element, const Channels& channels) {
     }
 }
 
-void posePlacement(pugi::xml_node element, const Channels& channels) {
+void posePlacement(Node element, const Channels& channels) {
     if (channels.empty()) return;
     if (channels.contains("show")) addStyle(element, "display", "inline");
     if (channels.contains("opacity")) addStyle(element, "opacity", asText(channels.at("opacity")));
@@ -74,7 +61,7 @@ void posePlacement(pugi::xml_node element, const Channels& channels) {
                                       scaleY, -x, -y));
 }
 
-bool isHidden(pugi::xml_node element, const Channels& channels) {
+bool isHidden(Node element, const Channels& channels) {
     // librsvg ignores a transform that cannot be inverted, and would draw such a part at full size.
     const auto [scaleX, scaleY] = scaleOf(channels);
     if (std::abs(scaleX * scaleY) < 1e-6 || number(channels, "opacity", 1) <= 0) return true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/Picture.h"
-#include "bake/Posing.h"
+#include "bake/Svg.h"
 
 namespace bake {
 
