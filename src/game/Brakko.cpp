@@ -36,8 +36,7 @@ void backOnTitle(TitleScene& title) {
 
 void pauseRunningStage() {
     LevelScene* level = Game::sceneLevel;
-    // The game-over zoom still counts as running, but it would magnify the pause page out of reach.
-    const bool running = level && level->gameState == GameState::Start && !level->inGameOver;
+    const bool running = level && level->gameState == GameState::Start;
     if (running && GameDB.FIRSTTIMEPLAY_TUTORIAL_FINISHED) level->setPauseScene(true);
 }
 

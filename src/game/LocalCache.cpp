@@ -145,7 +145,7 @@ bool LocalCache::getData() {
     const json record = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!record.contains(kMarker)) {
         // Anything but a cleared record may be somebody's progress, which the next save would destroy.
-        if (record != json::object()) store_.setAside(kRecordName);
+        if (!record.is_object() || !record.empty()) store_.setAside(kRecordName);
         return false;
     }
 

@@ -79,26 +79,26 @@ std::string_view anyOf(const std::array<std::string_view, Count>& names) {
 } // namespace
 
 const std::array<std::string_view, 20> LOADING_TIPS{
-    "Tips : Chips taste awful, so spend them on upgrading your heroes and power-ups.",
+    "Tips : Chips taste awful, so spend them on hero and power-up upgrades.",
     "Tips : At level 5 every hero learns a special power, and gets smug about it.",
-    "Tips : Electric fences and poison pits are deadly, however many hearts you bring.",
+    "Tips : Electric fences and poison pits are deadly, even to the big-hearted.",
     "Tips : You can jump over guards and traps, and they hate it when you do.",
     "Tips : Every upgrade makes power-ups turn up more often, like relatives.",
     "Tips : Some guards need several shots before they take the hint.",
-    "Tips : Hit guards and scientists to fill the combo bar, and a full bar pays a bonus.",
-    "Tips : Keep an eye on the lab news, for some random events work in your favour.",
+    "Tips : Bonk guards and scientists until the combo bar fills and pays a bonus.",
+    "Tips : Follow the lab news, for some random events work in your favour.",
     "Tips : Once a later stage is unlocked, a few chips let you skip the commute.",
     "Tips : Costumes give bonuses, so looking ridiculous is a sound strategy.",
     "Tips : Missions are drawn at random and pay bonus chips, no questions asked.",
-    "Tips : Cleared missions earn points for your coin multiplier, and greed is good cardio.",
+    "Tips : Missions earn coin-multiplier points, so greed is good cardio.",
     "Tips : Patrol bots are tough, arrive in threes and cannot be reasoned with.",
-    "Tips : You can revive as often as your chips allow, but the doctor's fee keeps rising.",
+    "Tips : Revive as often as your chips allow, but the vet's fee keeps rising.",
     "Tips : Fury makes you fire faster, so do lose your temper.",
-    "Tips : Polymorph turns nearby guards and scientists into chips, a clear improvement.",
+    "Tips : Polymorph turns nearby guards and scientists into small change.",
     "Tips : The power suit is invincible armour, for as long as its battery agrees.",
     "Tips : Change your costume on the customize page, where nobody is peeking.",
     "Tips : Rabbit, raccoon or cat: change your hero on the character page.",
-    "Tips : With the shield on you can run over electric fences, but poison pits are not impressed.",
+    "Tips : A shield lets you run over electric fences, but pits of poison don't care.",
 };
 
 int getRandomTextID() {

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "game/Fonts.h"
+#include "game/Game.h"
+#include "game/database/GameDB.h"
+#include "game/database/TextDB.h"
+#include "game/ext/SoundManager.h"
+#include "game/scenes/LoadingScene.h"
+#include "game/scenes/level/LevelScene.h"
+#include "game/scenes/menu/EscapeStart.h"
+#include "game/scenes/menu/MenuScene.h"
+#include "support/GameDriver.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Boot : public testing::Test, protected GameDriver {
+protected:
+    void enterLevel() {
+        enter(SceneId::Menu);
+        prepareEscape();
+        enter(SceneId::Level);
+    }
+
+    bool waitForStart() {
+        return stepUntil([] { return Game::sceneLevel->gameState == GameState::Start; });
+    }
+
+    void leaveAndReturn() {
+        app().deactivate();
+        app().activate();
+    }
+};
+
+TEST_F(Boot, TheStageIsFittedAndTheScaleFactorSetOnce) {
+    const struct {
+        const char* maker;
+        platform::Size screen;
+        platform::Rect viewport;
+        int factor;
+    } cases[]{
+        {"Linux", {960, 540}, {75, 0, 810, 540}, 2},
+        {"Linux", {800, 480}, {40, 0, 720, 480}, 1},
+        {"Linux", {800, 1000}, {0, 233, 800, 533}, 1},
+        {"Some iOS", {1024, 768}, {62, 84, 900, 600}, 2},
+    };
+    for (const auto& [maker, screen, viewport, factor] : cases) {
+        renderer.screen = screen;
+        platform::Device machine = device(renderer);
+        machine.manufacturer = maker;
+        Brakko brakko(machine);
+        EXPECT_EQ(stage().viewport(), viewport);
+
+        renderer.screen = {450, 300};
+        brakko.resize();
+        EXPECT_EQ(stage().viewport().width, 450);
+        EXPECT_EQ(GameDB.SCALEFACTOR, factor);
+    }
+}
+
+TEST_F(Boot, TheLogoShowsFor180FramesWhateverIsPressed) {
+    launch();
+    leaveAndReturn();
+    ASSERT_TRUE(stepUntil([&] { return find("lomaruintro_"); }));
+    EXPECT_EQ(find("lomaruintro_")->stageBounds().centre(), (display::Point{225, 150}));
+    back();
+    tap(display::Point{225, 150});
+    step(176);
+    EXPECT_FALSE(Game::ActiveScene);
+    step();
+    EXPECT_EQ(Game::ActiveScene, SceneId::Title);
+    EXPECT_FALSE(Game::sceneLogo);
+    EXPECT_FALSE(find("lomaruintro_"));
+}
+
+TEST_F(Boot, ASwitchLeavesNothingOfTheOldSceneEvenWhileItLoads) {
+    enter(SceneId::Menu);
+    Game::sceneMenu->changeScene(SceneId::Level);
+    step();
+    Game::sceneLevel->changeScene(SceneId::Credits);
+    step(60);
+    EXPECT_EQ(Game::ActiveScene, SceneId::Credits);
+    EXPECT_FALSE(Game::sceneMenu || Game::sceneLevel);
+    EXPECT_FALSE(find<Scene>());
+    EXPECT_EQ(stage().clock().size(), 0U);
+    EXPECT_EQ(stage().frameHandlerCount(), 0U);
+}
+
+TEST_F(Boot, EndingTheProgramReleasesEverythingClassWide) {
+    services.supportAll();
+    enter(SceneId::Title);
+    step();
+    quit();
+    EXPECT_FALSE(Game::sceneTitle || Game::ActiveScene || Game::localcache || GameDB.bgmManager ||
+                 GameDB.sfxManager);
+    EXPECT_TRUE(Game::assets_sound.empty() && Game::assets_loading.empty() &&
+                Game::assets_dailylogin.empty());
+    EXPECT_FALSE(Brakko::AdColony_Available || services.video.notify || services.games.notify);
+    EXPECT_FALSE(audio.playing("bgm_menu"));
+}
+
+TEST_F(Boot, TheBackgroundIsStillAndSilent) {
+    launch();
+    app().deactivate();
+    step(100);
+    EXPECT_FALSE(Game::sceneLogo);
+    app().activate();
+
+    enter(SceneId::Title);
+    step();
+    app().deactivate();
+    EXPECT_EQ(audio.playing("bgm_menu")->transform().volume, 0);
+    EXPECT_TRUE(GameDB.sfxManager->isMuted());
+    app().activate();
+    EXPECT_EQ(audio.playing("bgm_menu")->transform().volume, 1);
+    EXPECT_FALSE(GameDB.sfxManager->isMuted());
+}
+
+TEST_F(Boot, LeavingPausesOnlyARunningStage) {
+    enterLevel();
+    LevelScene& level = *Game::sceneLevel;
+    leaveAndReturn();
+    EXPECT_EQ(level.gameState, GameState::PreStart);
+
+    ASSERT_TRUE(waitForStart());
+    back();
+    GameDB.FIRSTTIMEPLAY_TUTORIAL_FINISHED = false;
+    leaveAndReturn();
+    EXPECT_EQ(level.gameState, GameState::Start);
+
+    GameDB.FIRSTTIMEPLAY_TUTORIAL_FINISHED = true;
+    leaveAndReturn();
+    EXPECT_EQ(level.gameState, GameState::Pause);
+}
+
+TEST_F(Boot, LeavingDuringTheGameOverZoomDoesNotPause) {
+    enterLevel();
+    ASSERT_TRUE(stepUntil([] { return Game::sceneLevel->inGameOver; }, 20000));
+    leaveAndReturn();
+    EXPECT_EQ(Game::sceneLevel->gameState, GameState::Start);
+}
+
+TEST_F(Boot, BackLeavesOnlyAnIdleMenu) {
+    enter(SceneId::Menu);
+    ASSERT_TRUE(stepUntil([] { return !Game::sceneMenu->busy(); }));
+    for (const auto flag :
+         {&MenuScene::changingmenu, &MenuScene::changingpowerup, &MenuScene::characterlevelup,
+          &MenuScene::poweruplevelup, &MenuScene::costumeunlocked, &MenuScene::changingmission}) {
+        Game::sceneMenu->*flag = true;
+        EXPECT_TRUE(app().keyPressed(platform::Key::Back));
+        ASSERT_TRUE(Game::sceneMenu);
+        Game::sceneMenu->*flag = false;
+    }
+    EXPECT_TRUE(app().keyPressed(platform::Key::Home));
+    EXPECT_FALSE(app().keyPressed(static_cast<platform::Key>('A')));
+    ASSERT_TRUE(Game::sceneMenu);
+    back();
+    EXPECT_EQ(Game::ActiveScene, SceneId::Title);
+}
+
+TEST_F(Boot, TheLoadingTipFadesAndChangesUnseen) {
+    enter(SceneId::Title);
+    stage().root().add<LoadingScene>()->LoadScene();
+    const display::TextField& tip = *find<display::TextField>();
+    EXPECT_THAT(tip.text(), testing::StartsWith("Tips : "));
+
+    const std::map<int, double> alphaAt{{9, 1},    {19, 0.5}, {30, 0},  {39, 0},
+                                        {44, 0.5}, {50, 1},   {109, 1}, {130, 0}};
+    std::vector<int> changes;
+    for (int frame = 1; frame <= 600; ++frame) {
+        const std::string before = tip.text();
+        step();
+        if (tip.text() != before) changes.push_back(frame);
+        if (alphaAt.contains(frame)) {
+            EXPECT_NEAR(tip.alpha, alphaAt.at(frame), 1e-9) << frame;
+        }
+    }
+    EXPECT_THAT(changes, testing::ElementsAre(230, 530));
+}
+
+TEST(Texts, FitTheirFieldsWithoutShrinking) {
+    GameDriver game({.realRenderer = true});
+    game.launch();
+    // Only the first line of a tip is clear of the loading bar.
+    for (const std::string_view tip : TextDB::LOADING_TIPS) {
+        EXPECT_EQ(
+            display::TextField({390, 18}, tip, {.font = kMyriadPro, .size = 10, .bold = true}).fittedSize(),
+            10)
+            << tip;
+    }
+    // Each line comes up often enough to meet the longest name.
+    for (int i = 0; i < 60 * TextDB::kNewsCount; ++i) {
+        const std::string line = TextDB::getRandomText(i % TextDB::kNewsCount + 1);
+        ASSERT_EQ(
+            display::TextField({350, 40}, line, {.font = kNasaliza, .size = 14, .bold = true}).fittedSize(),
+            14)
+            << line;
+    }
+}
+
+} // namespace
+} // namespace test
