@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-constexpr display::Point kBandAt{0, 42};
-constexpr double kTextY = 35;
+constexpr display::Point kBandAt{0, 30};
+constexpr double kTextY = 41;
 
 struct Pace {
     int frames;
