@@ -52,8 +52,7 @@ void LevelScene::setRevive() {
     hero->setRevive();
     inGameOver = false;
     zoom = {};
-    // A shot that was still under way can have started fever time, whose end brings the level's music back.
-    if (!combo->inComboTime) fadeMusicIn(NameListDB::BGM_LEVEL);
+    fadeMusicIn(NameListDB::BGM_LEVEL);
     refreshHP();
 }
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-/// The changes of music during an escape. Fever time and a death can overlap, so none of them may count on a
-/// track being there: the fade of a silent one is skipped, and an incoming one is started.
+/// The changes of music during an escape. A track may have found no channel or have played out, so the fade
+/// of a silent one is skipped, and an incoming one is started.
 namespace game {
 
 /// Starts the track, unless it carries on from the scene before.

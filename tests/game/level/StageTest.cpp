@@ -1,0 +1,174 @@
+#include "LevelTest.h"
+#include "game/objects/LevelAssets.h"
+#include "game/scenes/level/StagePictures.h"
+
+namespace game {
+namespace {
+
+using Stage = LevelTest;
+
+TEST_F(Stage, CountsDownBeforeAnythingIsCountedOrControlled) {
+    startEscape();
+    EXPECT_TRUE(audio.playing("bgm_level"));
+    hold(Control::JumpUp);
+
+    // The frame that ends the loading has shown the box; it takes 28 more to rise from y 300.
+    EXPECT_EQ(runUntil([&] { return find("start_3"); }), 28);
+    EXPECT_EQ(find("boxstart")->y, 80);
+    for (const char* next : {"start_2", "start_1", "start_go"}) {
+        EXPECT_EQ(hero().heroArt[HeroAction::Start]->currentFrame(), 0);
+        runUntil([&] { return find(next); });
+    }
+    runUntil(GameState::Start);
+    EXPECT_EQ(view().hud.meter_current + view().hud.score_current, 0);
+    EXPECT_TRUE(view().platforms.empty());
+
+    EXPECT_EQ(runUntil([&] { return !find("boxstart"); }), 23);
+    EXPECT_EQ(hero().currentAction, HeroAction::Run);
+    EXPECT_EQ(hero().y, 247);
+    EXPECT_EQ(audio.timesPlayed("sfx_jump"), 0);
+}
+
+TEST_F(Stage, TurnsDistanceIntoMetresAndScore) {
+    startOnBareFloor();
+    int& metres = mission(MissionKind::RunMetres);
+    int score = scoreEarned();
+    run(450);
+    EXPECT_EQ(metres, 40);
+    EXPECT_EQ(GameDB.CURRENTDISTANCESTAGE, 40);
+    EXPECT_EQ(scoreEarned() - score, 45);
+
+    hero().setActiveBuff(Buff::ScoreBooster);
+    score = scoreEarned();
+    run(100);
+    EXPECT_EQ(scoreEarned() - score, 30);
+}
+
+TEST_F(Stage, RollsChipsInByFivesThreesAndOnes) {
+    startOnBareFloor();
+    int& collected = mission(MissionKind::CollectChips);
+    for (const int chips : {4, 4, 2}) dropOnHero(coinKind(chips));
+
+    std::vector<int> shown;
+    for (int i = 0; i < 5; ++i) {
+        run(2);
+        shown.push_back(view().hud.coin_current);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(5, 8, 9, 10, 10));
+    EXPECT_EQ(collected, 10);
+    EXPECT_TRUE(showsText("10"));
+}
+
+TEST_F(Stage, PaysTheRobberAChipASecond) {
+    GameDB.HERO_ACTIVE = Costume::Ka_Robber;
+    startOnBareFloor();
+    run(600);
+    EXPECT_EQ(chipsEarned(), 10);
+}
+
+TEST_F(Stage, ShowsHealthInHalfHearts) {
+    GameDB.HERO_ACTIVE = Costume::Vo_Gorilla;
+    GameDB.HERO_LEVEL[HeroId::Vo] = 1;
+    startEscape();
+    ASSERT_EQ(hero().HP, 5);
+    const auto shown = [&](std::string_view name) {
+        return std::ranges::count_if(all<display::Image>(), [&](const display::Image* image) {
+            return image->showing() && image->texture()->name == name;
+        });
+    };
+    EXPECT_EQ(shown("hearthalf"), 3);
+    EXPECT_EQ(shown("heartfull"), 2);
+}
+
+TEST_F(Stage, StacksCoinsActorsHeroAndShots) {
+    startOnBareFloor(StageId::Stage_4);
+    level().createParticle(ParticleKind::zuProjectile, 150, 100, 1);
+    const Actor& front = place(ActorKind::Warden, 400, 241);
+    const Actor& behind = place(ActorKind::MineTrap, 300, 245.5);
+    level().createParticle(ParticleKind::coin_1, 300, 122);
+    const Particle* shot = view().particles.rbegin()[1];
+    const Particle* coin = view().particles.back();
+    run();
+
+    const std::vector<const display::DisplayObject*> expected{
+        find<StagePictures>(), coin, &behind, &hero(), &front, shot, &view().hud, &view().controls};
+    std::vector<display::DisplayObject*> drawn = level().children();
+    std::erase_if(drawn, [&](auto* child) { return std::ranges::count(expected, child) == 0; });
+    EXPECT_THAT(drawn, testing::ElementsAreArray(expected));
+}
+
+TEST_F(Stage, ScrollsEachLayerAtItsOwnSpeed) {
+    startOnBareFloor(StageId::Stage_5);
+    const std::pair<const char*, double> layers[] = {
+        {"bg5_layer1", 4}, {"bg5_layer2_decorB", 4.0 / 8}, {"bg5_layer3", 4.0 / 12}, {"bg5_layer4", 4.0 / 3}};
+    for (const auto& [name, speed] : layers) {
+        const display::Image& picture = *find(name);
+        const double before = picture.x;
+        run();
+        EXPECT_NEAR(before - picture.x, speed, 1e-9) << name;
+    }
+    const display::Image& floor = *find("bg5_layer1");
+    runUntil([&] { return floor.x == 0; });
+    run(112);
+    EXPECT_EQ(floor.x, -448);
+    run();
+    EXPECT_EQ(floor.x, 0);
+}
+
+TEST_F(Stage, EachOnePlaysAtHighRiskWithoutPilingUp) {
+    GameDB.GODMODE = GameDB.STAGE_5_CLEARED = true;
+    for (const StageId stage : kAll<StageId>) {
+        GameDB.HERO_ACTIVE = kAll<Costume>[indexOf(stage) * 2 + 1];
+        startEscape(stage);
+        finishCountdown();
+        hold(Control::Shoot);
+        hold(Control::JumpUp);
+        std::size_t mostActors = 0;
+        for (int frame = 0; frame < 3300; ++frame) {
+            step();
+            mostActors = std::max(mostActors, view().actors.size());
+            ASSERT_LT(level().numChildren(), 300u) << "stage " << numberOf(stage);
+        }
+        EXPECT_GE(mostActors, 5u);
+        letGo(Control::Shoot);
+        letGo(Control::JumpUp);
+    }
+}
+
+TEST_F(Stage, CanBeLeftFromEveryStateWithoutATrace) {
+    enter(SceneId::Level);
+    level().changeScene(SceneId::Credits);
+    step();
+    const std::size_t clockCalls = stage().clock().size();
+    const std::size_t frameHandlers = stage().frameHandlerCount();
+    const auto open = [&](SceneId id) {
+        stage().root().children().front()->dispatchEvent(NavigationEvent(id));
+    };
+
+    const std::function<void()> states[] = {
+        [&] { open(SceneId::Level), step(2); },
+        [&] { run(50); },
+        [&] { finishCountdown(), hold(Control::Shoot), step(200); },
+        [&] { finishCountdown(), pause(); },
+        [&] { finishCountdown(), boardSuit(), run(30); },
+        [&] { finishCountdown(), die(), run(200); },
+        [&] { finishCountdown(), die(), runUntil(GameState::Over); },
+        [&] { finishCountdown(), bringOnTeleporter(), runUntil(GameState::End); },
+    };
+    for (const auto& reach : states) {
+        open(SceneId::Level);
+        startEscape(StageId::Stage_5);
+        reach();
+        open(SceneId::Credits);
+        step(200);
+        EXPECT_EQ(stage().clock().size(), clockCalls);
+        EXPECT_EQ(stage().frameHandlerCount(), frameHandlers);
+        for (auto* assets :
+             {&assets_level_hero, &assets_level_actor, &assets_level_ui, &assets_level_background}) {
+            EXPECT_TRUE(assets->empty());
+        }
+    }
+}
+
+} // namespace
+} // namespace game
