@@ -82,7 +82,7 @@ TEST_F(Exit, UnlocksSavesAndReportsAStageOnlyOnce) {
 TEST_F(Exit, TheLastStageEndsInTheComicTheFirstTime) {
     services.games.supported = services.games.isSignedIn = true;
     startOnBareFloor(StageId::Stage_5);
-    mission(MissionKind::Jump) = 100;
+    mission(MissionKind::Jump) = MissionSlot().PROGRESS_REQUIREMENT;
     walkIntoTeleporter();
     runUntil(GameState::End);
     EXPECT_TRUE(GameDB.GAMECOMPLETED && GameDB.MISSION[Risk::Lowrisk].CLEAR && audio.playing("bgm_menu"));
@@ -100,7 +100,8 @@ TEST_F(Exit, TheLastStageEndsInTheComicTheFirstTime) {
     tap({225, 150});
     back();
     EXPECT_EQ(count + 2 + runUntil([] { return Game::ActiveScene == SceneId::Menu; }), 1670);
-    EXPECT_TRUE(GameDB.BACKFROMSTAGE);
+    finishLoading();
+    EXPECT_EQ(GameDB.ESCAPECOUNT, 1);
 }
 
 TEST_F(Exit, AfterThatItLeadsBackToTheFirstStageWithTheRichestCoins) {

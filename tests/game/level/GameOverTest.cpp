@@ -48,11 +48,13 @@ TEST_F(GameOver, WaitsZoomsAndShowsTheResults) {
 
 TEST_F(GameOver, HomeHandsTheResultsToTheMenu) {
     startOnBareFloor();
-    mission(MissionKind::Jump) = GameDB.MISSION[Risk::Lowrisk].PROGRESS_REQUIREMENT;
+    mission(MissionKind::Jump) = MissionSlot().PROGRESS_REQUIREMENT;
     dieAndWait();
     tap(*view().gameOver.btn_home);
     EXPECT_EQ(Game::ActiveScene, SceneId::Menu);
-    EXPECT_TRUE(GameDB.BACKFROMSTAGE && GameDB.MISSION[Risk::Lowrisk].CLEAR);
+    finishLoading();
+    EXPECT_EQ(GameDB.ESCAPECOUNT, 1);
+    EXPECT_TRUE(GameDB.MISSION[Risk::Lowrisk].CLEAR);
     EXPECT_FALSE(GameDB.FIRSTTIMEPLAY || GameDB.MISSION[Risk::Highrisk].CLEAR || audio.playing("bgm_level"));
 }
 
