@@ -62,7 +62,7 @@ void posePlacement(Node element, const Channels& channels) {
 }
 
 bool isHidden(Node element, const Channels& channels) {
-    // librsvg ignores a transform that cannot be inverted, and would draw such a part at full size.
+    // A part that is scaled to nothing is left out, because its transform could not be inverted.
     const auto [scaleX, scaleY] = scaleOf(channels);
     if (std::abs(scaleX * scaleY) < 1e-6 || number(channels, "opacity", 1) <= 0) return true;
     if (channels.contains("show")) return !channels.at("show").get<bool>();
