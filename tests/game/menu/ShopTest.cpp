@@ -98,7 +98,7 @@ TEST_F(Shop, APowerUpClimbsToItsTopLevelAndEarnsTheAchievementOnTheWay) {
     EXPECT_EQ(GameDB.TOTALCOIN, 9500);
 }
 
-TEST_F(Shop, ACostumeIsBoughtWithItsExactPriceAndStillWornAfterARestart) {
+TEST_F(Shop, ACostumeIsBoughtWithItsExactPriceAndWornAfterTheNextSaveAndARestart) {
     visit(MenuPage::Customize, 79999);
     const menu::CustomizePage& page = scene().customize;
     tap(*page.btn_hero[HeroId::Vo]);

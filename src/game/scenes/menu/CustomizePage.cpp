@@ -33,6 +33,10 @@ constexpr EnumArray<Costume, CostumeTexts> kCostumeTexts{{
     {"GUERILLA KA", "HEALTH + 3", "POWER + 2"},
 }};
 
+using enum Costume;
+constexpr std::array kRunStacking{Ka_Default, Ka_Police, Ka_Robber,  Ka_Guerilla, Zu_Default, Zu_King,
+                                  Zu_Clown,   Zu_Robin,  Vo_Default, Vo_Bear,     Vo_Lion,    Vo_Gorilla};
+
 } // namespace
 
 menu::Children CustomizePage::stacking() const {
@@ -41,7 +45,7 @@ menu::Children CustomizePage::stacking() const {
         append(list, btn_costume_off[costume], btn_costume_on[costume]);
     append(list, icon_equiped, btn_buy_off, btn_buy_on, btn_equiped_off, btn_equiped_on, textfield_effect);
     for (const auto& lines : texts) append(list, lines);
-    append(list, run);
+    append(list, inOrder(kRunStacking, run));
     return list;
 }
 
@@ -79,7 +83,7 @@ void MenuScene::drawPreviews() {
             build.text(place::kEffectLines[0].sized(texts.effect1Size), texts.effect1),
             build.text(place::kEffectLines[1], texts.effect2)};
     }
-    for (const Costume costume : kAll<Costume>) {
+    for (const Costume costume : kRunStacking) {
         customize.run[costume] = build.runningHero(costume, place::kRun, layout::kRunScale);
     }
 }

@@ -9,13 +9,24 @@
 #include "game/scenes/menu/Missions.h"
 
 namespace game {
+namespace {
 
 using namespace menu;
 using namespace NameListDB;
 namespace place = layout::home;
+using enum Costume;
+
+constexpr std::array kPortraitsAsBuilt{Ka_Default, Ka_Police,  Ka_Robber,  Ka_Guerilla, Vo_Default, Vo_Bear,
+                                       Vo_Lion,    Vo_Gorilla, Zu_Default, Zu_King,     Zu_Clown,   Zu_Robin};
+constexpr std::array kPortraitsAsRaised{Ka_Default, Zu_Default,  Vo_Default, Ka_Police,
+                                        Zu_King,    Vo_Bear,     Ka_Robber,  Zu_Clown,
+                                        Vo_Lion,    Ka_Guerilla, Zu_Robin,   Vo_Gorilla};
+
+} // namespace
 
 menu::Children HomePage::stacking() const {
-    Children list = listOf(panel, heart.children(), star.children(), menu_mission, portrait);
+    Children list =
+        listOf(panel, heart.children(), star.children(), menu_mission, inOrder(kPortraitsAsRaised, portrait));
     for (const PowerUp type : kBadgeStacking) append(list, powerup[type].children());
     append(list, inOrder(kHeroStacking, weapon), textfield_weapon, textfield_power, textfield_health,
            textfield_bonuscoin, menu_bonuscoinprogress, textfield_bonuscoin_number);
@@ -32,7 +43,7 @@ void MenuScene::drawHomePage() {
     for (const Risk slot : kAll<Risk>) {
         home.menu_mission[slot] = build.picture(UI_MENU_MISSION, place::kMissions[indexOf(slot)]);
     }
-    for (const Costume costume : kAll<Costume>) {
+    for (const Costume costume : kPortraitsAsBuilt) {
         home.portrait[costume] = build.picture(menuPortrait(costume), place::kPortrait);
     }
     for (const PowerUp type : layout::kPowerUpGrid)

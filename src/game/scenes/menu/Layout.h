@@ -89,9 +89,9 @@ inline constexpr Point kOrigin{25, 50};
 inline constexpr Row kMissions{{6, 5}, {0, 45}};
 inline constexpr Row kStamps{{88, 4}, {0, 45}};
 // These four are measured from their mission's row.
-inline constexpr auto kTitle = pageText({8, 3}, {245, 30}, 26).coloured(COLOR_BLACK).outlined(COLOR_WHITE);
+inline constexpr auto kTitle = pageText({8, 8}, {245, 30}, 26).coloured(COLOR_BLACK).outlined(COLOR_WHITE);
 inline constexpr auto kDescription =
-    plainText({8, 18}, {245, 40}, 12).top().coloured(COLOR_BLACK).outlined(COLOR_WHITE);
+    plainText({8, 23}, {245, 40}, 12).top().coloured(COLOR_BLACK).outlined(COLOR_WHITE);
 inline constexpr auto kReward = plainText({144, 5}, {90, 30}, 18).outlined();
 inline constexpr auto kRewardNumber = plainText({155, 20}, {65, 30}, 16).outlined();
 
@@ -157,6 +157,7 @@ inline constexpr auto kLevel = pageText({206, 57}, {80, 30}, 16);
 inline constexpr auto kDesc = pageText({253, 51}, {215, 90}, 16).top();
 inline constexpr auto kNextLevel = pageText({206, 108}, {80, 30}, 12);
 inline constexpr auto kNextLevelDesc = pageText({253, 105}, {218, 40}, 14);
+inline constexpr auto kNextLevelChance = pageText(kNextLevelDesc.at, {215, 40}, 14);
 inline constexpr auto kUpgradeCost = pageText({206, 123}, {100, 30}, 12);
 inline constexpr auto kUpgradeCostNumber = pageText({206, 135}, {220, 30}, 32);
 inline constexpr auto kUnlock = pageText({253, 80}, {215, 30}, 12).coloured(COLOR_RED);

@@ -79,7 +79,6 @@ void MenuScene::Initialize() {
 }
 
 void MenuScene::drawScreen() {
-    // The overlays come first, so that the frame hides them until they are raised.
     drawOffers();
     drawStageSelect();
     drawFrame();

@@ -57,12 +57,13 @@ std::string unlockCondition(const PowerUpFacts& facts) {
 void MenuScene::drawPowerUpDetail(PowerUp type) {
     const Builder build(*this, place::kOrigin, Builder::kTransparent);
     const PowerUpTexts& texts = kPowerUpTexts[type];
+    const TextSpot& gain = type == PowerUp::DeadlyBullet ? place::kNextLevelChance : place::kNextLevelDesc;
     powerup.detail[type] = {.image = build.picture(NameListDB::menuPowerUpButton(type), place::kImage),
                             .title = build.text(place::kTitle.sized(texts.titleSize), texts.title),
                             .level = build.text(place::kLevel),
                             .desc = build.text(place::kDesc),
                             .nextlevel = build.text(place::kNextLevel, "Next Level"),
-                            .nextlevel_desc = build.text(place::kNextLevelDesc),
+                            .nextlevel_desc = build.text(gain),
                             .upgradecost = build.text(place::kUpgradeCost, "Upgrade cost"),
                             .upgradecost_number = build.text(place::kUpgradeCostNumber),
                             .unlock = build.text(place::kUnlock),

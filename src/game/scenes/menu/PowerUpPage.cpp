@@ -32,9 +32,11 @@ void MenuScene::drawPowerUpPage() {
         // The button never becomes opaque, so a cell whose icon is still hidden can be selected too.
         powerup.btn_powerup[type] = build.button(menuPowerUpGauge(type, false), at + place::kSelectButton);
         hide(powerup.cell[type].max);
+        if (type == layout::kPowerUpGrid.front()) {
+            powerup.btn_upgrade_off = build.picture(UI_MENU_BTN_LEVELUP_OFF, place::kUpgrade);
+            powerup.btn_upgrade_on = build.button(UI_MENU_BTN_LEVELUP_ON, place::kUpgrade);
+        }
     }
-    powerup.btn_upgrade_off = build.picture(UI_MENU_BTN_LEVELUP_OFF, place::kUpgrade);
-    powerup.btn_upgrade_on = build.button(UI_MENU_BTN_LEVELUP_ON, place::kUpgrade);
     powerup.select_powerup = Builder(*this).picture(UI_MENU_BTN_SELECT_POWERUP);
     for (const PowerUp type : kAll<PowerUp>) drawPowerUpDetail(type);
 }

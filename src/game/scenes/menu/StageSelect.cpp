@@ -43,7 +43,6 @@ void MenuScene::drawStageSelect() {
         const int cost = GameDB.STAGE_COST[stage];
         selectstage.cost[stage] = card(stage).text(place::kCost, cost > 0 ? std::to_string(cost) : "");
     }
-    // The frame would cover the overlay anyway, but what is hidden costs no drawing.
     hideSelectStage();
 }
 
