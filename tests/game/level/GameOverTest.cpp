@@ -26,7 +26,9 @@ protected:
 
 TEST_F(GameOver, WaitsZoomsAndShowsTheResults) {
     services.games.supported = services.games.isSignedIn = true;
+    services.banner.supported = services.banner.ready = true;
     startOnBareFloor();
+    EXPECT_FALSE(services.banner.visible);
     run(230);
     die();
     const int score = scoreEarned();
@@ -41,6 +43,7 @@ TEST_F(GameOver, WaitsZoomsAndShowsTheResults) {
     EXPECT_FALSE(view().gameOver.btn_revive_on->visible);
     EXPECT_THAT(services.games.scores, testing::ElementsAre(score));
     EXPECT_EQ(services.unlocked(Achievement::GameOver), 1);
+    EXPECT_EQ(services.count("banner.showInterstitial"), 1);
 
     run(130);
     EXPECT_EQ(audio.playing("bgm_level")->transform().volume, 0);

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"

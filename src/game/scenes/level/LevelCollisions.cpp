@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/Game.h"
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"

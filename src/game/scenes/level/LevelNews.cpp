@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "game/database/GameDB.h"
 #include "game/ext/Random.h"

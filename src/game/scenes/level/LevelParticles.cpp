@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "game/database/GameDB.h"
 #include "game/scenes/level/Heights.h"

@@ -1,6 +1,7 @@
 #include "game/scenes/level/LevelScene.h"
 
 #include "game/database/GameDB.h"
+#include "game/ext/Random.h"
 #include "game/objects/LevelAssets.h"
 #include "game/scenes/EndingScene.h"
 #include "game/scenes/LoadingScene.h"
@@ -110,6 +111,10 @@ void LevelScene::createActor(ActorKind kind, double x, double y) {
 
 void LevelScene::createParticle(ParticleKind kind, double x, double y, double power) {
     Array_Particle.push_back(add<Particle>(kind, display::Point{x, y}, power));
+}
+
+int LevelScene::getRandomPlusMinus() {
+    return roll(4) / 2 - 1;
 }
 
 LevelView LevelScene::view() const {

@@ -40,6 +40,9 @@ public:
     void createActor(ActorKind kind, double x, double y) override;
     void createParticle(ParticleKind kind, double x, double y, double power = 0) override;
 
+    /// -1, 0 or 1; the 0 is twice as likely as either of the others.
+    static int getRandomPlusMinus();
+
     /// The scene must have loaded.
     LevelView view() const;
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
 #include "game/ext/Online.h"

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
 #include "game/database/TextDB.h"
