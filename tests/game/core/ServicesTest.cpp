@@ -65,6 +65,15 @@ TEST_F(ServiceGlue, OnlyAFinishedOrRewardedVideoPays) {
     }
 }
 
+TEST_F(ServiceGlue, ARewardIsPaidEvenBeforeTheSoundsHaveLoaded) {
+    launch();
+    ASSERT_FALSE(GameDB.sfxManager);
+    services.video.notify({true, "AdStarted"});
+    services.video.notify({true, "AdFinished"});
+    launch();
+    EXPECT_EQ(GameDB.TOTALCOIN, 500);
+}
+
 TEST_F(ServiceGlue, AVideoPlaysInSilenceAndItsRewardShowsInTheMenu) {
     enter(SceneId::Menu);
     services.video.notify({false, "AdStarted"});
