@@ -119,7 +119,8 @@ void LevelScene::checkPickup(Particle& pickup) {
     if (pickup.Name == powerup_powersuit_idle && !GameDB.heroAlive) return;
 
     pickup.readyToDispose = true;
-    if (isCoin(pickup.Name)) return collectChips(coinChips(pickup.Name));
+    if (isCoin(pickup.Name))
+        return collectChips(GameDB.COIN_VALUE[fromNumber<CoinLevel>(coinChips(pickup.Name))]);
     if (hero->isInPowerSuit) return;
     if (pickup.Name == powerup_item) return setRandomPowerUp();
     createParticle(powerup_powersuit_explode, pickup.x, pickup.y);

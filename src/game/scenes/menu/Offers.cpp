@@ -101,7 +101,7 @@ void MenuScene::hideFacebookMenu() {
 void MenuScene::playOfferedVideo() {
     Brakko::playVideo();
     hideVideoAdsMenu();
-    ++GameDB.VIDEOPLAYED_DAILY;
+    GameDB.VIDEOPLAYED_DAILY = saturatingAdd(GameDB.VIDEOPLAYED_DAILY, 1);
     saveToLocalcache();
 }
 
