@@ -115,10 +115,20 @@ bool GameDriver::showsText(std::string_view text) {
     return std::ranges::count(texts(), text) > 0;
 }
 
-void GameDriver::screenshot(const std::filesystem::path& file) {
-    if (!offscreen_) throw std::logic_error("a screenshot needs the real renderer");
+const OffscreenRenderer& GameDriver::drawn() {
+    if (!offscreen_) throw std::logic_error("a picture needs the real renderer");
     game_->render();
-    offscreen_->savePng(file);
+    return *offscreen_;
+}
+
+void GameDriver::screenshot(const std::filesystem::path& file) {
+    drawn().savePng(file);
+}
+
+std::vector<std::uint32_t> GameDriver::pixels() {
+    const platform::SdlPixels picture = drawn().pixels();
+    const auto* first = static_cast<const std::uint32_t*>(picture->pixels);
+    return {first, first + picture->w * picture->h};
 }
 
 } // namespace test

@@ -88,9 +88,12 @@ public:
     std::vector<std::string> texts();
     bool showsText(std::string_view text);
 
+    /// Both need the real renderer. The pixels come row by row, as 0xRRGGBB.
     void screenshot(const std::filesystem::path& file);
+    std::vector<std::uint32_t> pixels();
 
 private:
+    const OffscreenRenderer& drawn();
     void touch(platform::TouchPhase phase, display::Point at, int finger);
 
     std::unique_ptr<OffscreenRenderer> offscreen_;

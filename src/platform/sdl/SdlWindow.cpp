@@ -1,29 +1,19 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include <string_view>
-
 #include <SDL_image.h>
 
 #include "platform/AssetError.h"
 
 namespace platform {
-namespace {
-
-/// Without a display SDL falls back to a driver that shows nothing. That only counts when it was asked for.
-bool hasDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (chosen && *chosen) || (driver != "offscreen" && driver != "dummy");
-}
-
-} // namespace
 
 SdlWindow::SdlWindow(const char* title, Size size) {
+    // Left to itself SDL would fall back to a driver that shows nothing, and Wayland would complain on stderr
+    // of a missing runtime folder. The player's own SDL_VIDEODRIVER still comes first.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a window");
-    if (!hasDisplay()) throw std::runtime_error("cannot open a window: there is no display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a window, there is no display");
 
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);

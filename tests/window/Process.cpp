@@ -1,0 +1,43 @@
+#include "window/Process.h"
+
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace test {
+
+bool eventually(const std::function<bool()>& done) {
+    using namespace std::chrono;
+    for (const auto giveUp = steady_clock::now() + 2min; !done(); std::this_thread::sleep_for(50ms)) {
+        if (steady_clock::now() > giveUp) return false;
+    }
+    return true;
+}
+
+Process::Process(const std::string& command) {
+    const std::string line = "exec " + command;
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("cannot start " + command);
+    if (pid_ == 0) _exit(execl("/bin/sh", "sh", "-c", line.c_str(), nullptr));
+}
+
+Process::~Process() {
+    if (status_) return;
+    kill(pid_, SIGTERM);
+    exitCode();
+    if (!status_) kill(pid_, SIGKILL);
+}
+
+std::optional<int> Process::exitCode() {
+    eventually([this] {
+        if (int status = 0; !status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+        return status_.has_value();
+    });
+    return status_ && WIFEXITED(*status_) ? std::optional(WEXITSTATUS(*status_)) : std::nullopt;
+}
+
+} // namespace test
