@@ -50,11 +50,9 @@ TEST_F(Suit, ChangesLinesEvenWhenTakenLowInAJump) {
     ASSERT_EQ(GameDB.heroCurrentLine, 2);
     boardSuit();
 
-    const std::pair<Control, double> moves[] = {{Control::JumpDown, 250},
-                                                {Control::JumpUp, 195},
-                                                {Control::JumpUp, 140},
-                                                {Control::JumpUp, 140},
-                                                {Control::JumpDown, 195}};
+    const std::pair<Control, double> moves[] = {{Control::JumpUp, 195},   {Control::JumpUp, 140},
+                                                {Control::JumpUp, 140},   {Control::JumpDown, 195},
+                                                {Control::JumpDown, 250}, {Control::JumpDown, 250}};
     for (const auto& [control, y] : moves) {
         push(control);
         run(10);
