@@ -11,22 +11,22 @@ namespace game::menu {
 using Children = std::vector<display::DisplayObject*>;
 
 /// Adds each argument, which is either one child or a range of them.
-template <class... Parts>
-void append(Children& list, const Parts&... parts) {
-    const auto appendOne = [&list]<class Part>(const Part& part) {
-        if constexpr (std::is_pointer_v<Part>) {
-            list.push_back(part);
+template <class... Items>
+void append(Children& list, const Items&... items) {
+    const auto appendOne = [&list]<class Item>(const Item& item) {
+        if constexpr (std::is_pointer_v<Item>) {
+            list.push_back(item);
         } else {
-            for (auto* child : part) list.push_back(child);
+            for (auto* child : item) list.push_back(child);
         }
     };
-    (appendOne(parts), ...);
+    (appendOne(items), ...);
 }
 
-template <class... Parts>
-Children listOf(const Parts&... parts) {
+template <class... Items>
+Children listOf(const Items&... items) {
     Children list;
-    append(list, parts...);
+    append(list, items...);
     return list;
 }
 
@@ -42,14 +42,14 @@ inline void setVisible(const Children& children, bool visible) {
     for (auto* child : children) child->visible = visible;
 }
 
-template <class... Parts>
-void show(const Parts&... parts) {
-    setVisible(listOf(parts...), true);
+template <class... Items>
+void show(const Items&... items) {
+    setVisible(listOf(items...), true);
 }
 
-template <class... Parts>
-void hide(const Parts&... parts) {
-    setVisible(listOf(parts...), false);
+template <class... Items>
+void hide(const Items&... items) {
+    setVisible(listOf(items...), false);
 }
 
 /// The last child ends on top.
