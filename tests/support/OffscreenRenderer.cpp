@@ -1,6 +1,9 @@
 #include "support/OffscreenRenderer.h"
 
 #include <SDL_image.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace test {
 namespace {
@@ -12,7 +15,17 @@ const char* offscreenTitle() {
 
 } // namespace
 
-OffscreenRenderer::OffscreenRenderer(platform::Size size)
+/// The OpenGL driver never frees some of what it allocates on starting, so the leak checker looks away
+/// meanwhile.
+struct OffscreenRenderer::DriverStart {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler leakChecker;
+#endif
+};
+
+OffscreenRenderer::OffscreenRenderer(platform::Size size) : OffscreenRenderer(size, DriverStart()) {}
+
+OffscreenRenderer::OffscreenRenderer(platform::Size size, const DriverStart& /*start*/)
     : SdlWindow(offscreenTitle(), size), SdlRenderer(static_cast<const SdlWindow&>(*this)) {}
 
 void OffscreenRenderer::endFrame() {

@@ -16,6 +16,11 @@ public:
     /// The latest frame.
     platform::SdlPixels pixels() const;
     void savePng(const std::filesystem::path& file) const;
+
+private:
+    struct DriverStart;
+
+    OffscreenRenderer(platform::Size size, const DriverStart& start);
 };
 
 } // namespace test
