@@ -9,24 +9,24 @@
 
 namespace display {
 
-/// The fonts that text fields can ask for by name.
+struct FontFamily {
+    std::filesystem::path regular;
+    std::filesystem::path bold;
+    /// Every size asked for is multiplied by this, for a face whose letters run small.
+    double sizeFactor = 1;
+};
+
+/// The fonts that text fields can ask for by name. What is missing or damaged throws platform::AssetError.
 class FontBook {
 public:
     explicit FontBook(platform::Renderer& renderer) : renderer_(renderer) {}
 
-    /// Throws platform::AssetError when a file is missing or damaged.
-    void add(std::string_view name, const std::filesystem::path& regular, const std::filesystem::path& bold);
-
-    const std::filesystem::path& file(std::string_view name, bool bold) const;
+    void add(std::string_view name, const FontFamily& family);
+    const FontFamily& get(std::string_view name) const;
 
 private:
-    struct Family {
-        std::filesystem::path regular;
-        std::filesystem::path bold;
-    };
-
     platform::Renderer& renderer_;
-    std::map<std::string, Family, std::less<>> families_;
+    std::map<std::string, FontFamily, std::less<>> families_;
 };
 
 } // namespace display

@@ -21,7 +21,8 @@ double share(Alignment alignment) {
 }
 
 platform::Font fontOf(const TextStyle& style, double pixelSize) {
-    return {Stage::current().fonts().file(style.font, style.bold), pixelSize};
+    const FontFamily& family = Stage::current().fonts().get(style.font);
+    return {style.bold ? family.bold : family.regular, pixelSize};
 }
 
 } // namespace
@@ -43,7 +44,8 @@ void TextField::setStyle(const TextStyle& style) {
 TextLayout TextField::layOut() const {
     platform::Renderer& renderer = Stage::current().device().renderer;
     const platform::Font font = fontOf(style_, kMeasureSize);
-    return layOutText(text_, box_, style_.size,
+    const double size = style_.size * Stage::current().fonts().get(style_.font).sizeFactor;
+    return layOutText(text_, box_, size,
                       [&](const std::string& line) { return renderer.textWidth(font, line) / kMeasureSize; });
 }
 

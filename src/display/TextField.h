@@ -41,7 +41,7 @@ public:
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
 
-    /// The size at which the text is really drawn: that of the style, unless it had to shrink.
+    /// The size at which the text is really drawn, which is less than was asked for if it had to shrink.
     double fittedSize() const { return layOut().fontSize; }
 
     Rect localBounds() const override { return {0, 0, box_.width, box_.height}; }

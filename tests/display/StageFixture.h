@@ -12,7 +12,7 @@ namespace display {
 /// An empty stage of 450 × 300 units at two pixels to the unit.
 class StageFixture : public testing::Test {
 protected:
-    StageFixture() { stage.fonts().add("", "regular", "bold"); }
+    StageFixture() { stage.fonts().add("", {"regular", "bold"}); }
 
     Texture texture(Size size, const std::shared_ptr<platform::Surface>& from = nullptr) const {
         const Rect whole{0, 0, size.width, size.height};
