@@ -77,9 +77,10 @@ void AssetManager::loadPage(const AtlasPage& page) {
     const auto surface =
         page.file.empty() ? nullptr : Stage::current().device().renderer.loadSurface(page.file);
     for (Region region : page.regions) {
-        if (surface && (region.source.right() > surface->size().width ||
-                        region.source.bottom() > surface->size().height)) {
-            throw platform::AssetError(page.file.string(), region.name + " lies outside the page");
+        for (const Piece& piece : region.pieces) {
+            if (piece.source.right() > surface->size().width ||
+                piece.source.bottom() > surface->size().height)
+                throw platform::AssetError(page.file.string(), region.name + " lies outside the page");
         }
         region.page = surface;
         textures_[region.name] = std::make_shared<const Region>(region);

@@ -11,17 +11,19 @@ namespace {
 
 using nlohmann::json;
 
-Rect readRect(const json& numbers) {
-    return {numbers.at(0), numbers.at(1), numbers.at(2), numbers.at(3)};
+Rect readRect(const json& numbers, std::size_t first) {
+    return {numbers.at(first), numbers.at(first + 1), numbers.at(first + 2), numbers.at(first + 3)};
 }
 
 Region readRegion(const std::string& name, const json& entry) {
     Region region;
     region.name = name;
     region.size = {entry.at("size").at(0), entry.at("size").at(1)};
-    if (entry.contains("page")) {
-        region.source = readRect(entry.at("source"));
-        region.trim = readRect(entry.at("trim"));
+    if (entry.contains("source")) {
+        region.pieces = {{readRect(entry.at("source"), 0), readRect(entry.at("trim"), 0)}};
+    } else if (entry.contains("page")) {
+        for (const json& piece : entry.at("pieces"))
+            region.pieces.push_back({readRect(piece, 0), readRect(piece, 4)});
     }
     if (entry.contains("repeat")) {
         region.columns = entry.at("repeat").at(0);

@@ -11,10 +11,9 @@ void Image::paint(Painter& painter, const Transform& toScreen, double opacity) {
     const Size cell{region.size.width / region.columns, region.size.height / region.rows};
     for (int row = 0; row < region.rows; ++row) {
         for (int column = 0; column < region.columns; ++column) {
-            Rect target = region.trim;
-            target.x += column * cell.width;
-            target.y += row * cell.height;
-            painter.draw(*region.page, {region.source, toScreen.directed(target), opacity});
+            const Transform cellToScreen = toScreen * Transform{{column * cell.width, row * cell.height}};
+            for (const Piece& piece : region.pieces)
+                painter.draw(*region.page, {piece.source, cellToScreen.directed(piece.target), opacity});
         }
     }
 }

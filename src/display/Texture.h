@@ -9,15 +9,19 @@
 
 namespace display {
 
-/// A named region of an atlas page. Sizes are in picture pixels.
+/// Stored pixels of a page, and the part of a picture that they are stretched over.
+struct Piece {
+    Rect source;
+    Rect target;
+};
+
+/// A named picture on an atlas page. Sizes are in picture pixels.
 struct Region {
     std::string name;
     /// Null for a fully transparent picture.
     std::shared_ptr<platform::Surface> page;
-    /// The stored pixels on the page.
-    Rect source;
-    /// Where those pixels lie within one cell of the picture; the rest is transparent margin.
-    Rect trim;
+    /// These make up one cell of the picture; what they leave out is transparent.
+    std::vector<Piece> pieces;
     /// The full size, which layout and touches go by.
     Size size;
     /// The picture consists of this many equal cells.

@@ -16,7 +16,7 @@ protected:
 
     Texture texture(Size size, const std::shared_ptr<platform::Surface>& from = nullptr) const {
         const Rect whole{0, 0, size.width, size.height};
-        return std::make_shared<Region>(Region{"", from ? from : page, whole, whole, size});
+        return std::make_shared<Region>(Region{"", from ? from : page, {{whole, whole}}, size});
     }
 
     Frames frames(int count) const {

@@ -102,14 +102,17 @@ TEST_F(Tree, ConsecutiveSpritesOfOnePageAreOneBatchInStackingOrder) {
     EXPECT_THAT(batchSizes(), ElementsAre(1, 1, 1));
 }
 
-TEST_F(Tree, ATrimmedRepeatedPictureIsDrawnCellByCell) {
-    root.add<Image>(std::make_shared<Region>(Region{"", page, {0, 0, 8, 8}, {2, 6, 4, 4}, {40, 10}, 2, 1}));
+TEST_F(Tree, ARepeatedPictureIsDrawnCellByCellAndPieceByPiece) {
+    const std::vector<Piece> pieces{{{0, 0, 8, 8}, {2, 6, 4, 4}}, {{8, 0, 1, 1}, {6, 0, 10, 10}}};
+    root.add<Image>(std::make_shared<Region>(Region{"", page, pieces, {40, 10}, 2, 1}));
     stage.render();
 
     const auto& quads = fake.renderer.batches.at(0);
-    ASSERT_EQ(quads.size(), 2U);
+    ASSERT_EQ(quads.size(), 4U);
     EXPECT_EQ(quads[0].target, (Rect{4, 12, 8, 8}));
-    EXPECT_EQ(quads[1].target, (Rect{44, 12, 8, 8}));
+    EXPECT_EQ(quads[2].target, (Rect{44, 12, 8, 8}));
+    EXPECT_EQ(quads[3].source, (Rect{8, 0, 1, 1}));
+    EXPECT_EQ(quads[3].target, (Rect{52, 0, 20, 20}));
 }
 
 TEST(Viewport, ShowsTheWholeStageCentred) {
