@@ -42,7 +42,10 @@ std::vector<AtlasPage> readAtlasIndex(const std::filesystem::path& index) {
             pages.push_back({index.parent_path() / file.get<std::string>(), {}});
 
         AtlasPage transparent;
-        for (const auto& [name, entry] : atlas.at("regions").items()) {
+        const json& regions = atlas.at("regions");
+        for (const auto& [name, value] : regions.items()) {
+            // A frame that looks like an earlier one only gives that one's name.
+            const json& entry = value.is_string() ? regions.at(value.get<std::string>()) : value;
             AtlasPage& page = entry.contains("page") ? pages.at(entry.at("page")) : transparent;
             page.regions.push_back(readRegion(name, entry));
         }

@@ -13,7 +13,7 @@ protected:
     Assets() {
         device.appDir = folder.path();
         folder.write("art/index.json", R"({"pages": [], "regions": {
-            "run_0001": {"size": [2, 2]}, "run_0000": {"size": [1, 1]}, "rung": {"size": [9, 9]}}})");
+            "run_0001": "rung", "run_0000": {"size": [1, 1]}, "rung": {"size": [2, 2]}}})");
         folder.write("art/more/index.json", R"({"pages": [], "regions": {"run_0002": {"size": [3, 3]}}})");
     }
 
