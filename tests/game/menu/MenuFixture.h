@@ -58,6 +58,17 @@ protected:
         return hit(control->stageBounds().centre());
     }
 
+    /// Taps, and counts the frames for which that keeps the menu busy.
+    int busyFrames(const display::DisplayObject* control) {
+        tap(*control);
+        // A tap's last frame is already the first of what it starts.
+        const long long before = frameCount() - 1;
+        settle();
+        return static_cast<int>(frameCount() - before);
+    }
+
+    void signIn() { services.games.supported = services.games.isSignedIn = true; }
+
     int clicks() const { return audio.timesPlayed("sfx_click"); }
 
     /// What a restart would load.

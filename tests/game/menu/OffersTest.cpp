@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "game/ext/Random.h"
 
 namespace test {
 namespace {
@@ -74,13 +75,18 @@ TEST_F(Offers, TheButtonWaitsForAnIdleMenuAndIsOfferedOncePerVisit) {
     EXPECT_FALSE(offered());
 }
 
-TEST_F(Offers, WithBothOffersOpenAboutOneInFourIsTheShare) {
-    int shares = 0;
-    for (int visit = 0; visit < 60; ++visit) {
-        openOffer();
-        if (find("bg_facebookpage")) ++shares;
+TEST_F(Offers, WithBothOffersOpenOneDrawInFourIsTheShare) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        seedRandom(seed);
+        const bool share = roll(4) == 1;
+
+        enterMenu();
+        ASSERT_TRUE(offered());
+        seedRandom(seed);
+        tap("btn_ads");
+        EXPECT_EQ(find("bg_facebookpage") != nullptr, share) << seed;
+        EXPECT_EQ(find("bg_videoads") != nullptr, !share) << seed;
     }
-    EXPECT_THAT(shares, testing::AllOf(testing::Ge(7), testing::Le(23)));
 }
 
 TEST_F(Offers, TheEleventhVideoOfADayIsPlayedAndCounted) {

@@ -50,7 +50,7 @@ struct Pages : MenuFixture {
 };
 
 TEST_F(Pages, WhicheverPageCameBeforeOnlyThisPagesButtonsTakeTouches) {
-    services.games.supported = services.games.isSignedIn = true;
+    signIn();
     GameDB.TOTALCOIN = 500000;
     GameDB.ESCAPECOUNT = 1;
     GameDB.HERO_UNLOCKED[Costume::Zu_Clown] = true;
@@ -142,6 +142,25 @@ TEST_F(Pages, ATabIsMarkedOnceItsCheapestOfferIsAffordable) {
     GameDB.HERO_LEVEL = {{10, 10, 10}};
     scene().refreshTotalCoin();
     EXPECT_FALSE(scene().frame.icon_exclamation[MenuPage::Character]->visible);
+}
+
+TEST_F(Pages, ThePowerUpPageAlwaysOpensOnTheShieldAndCrossFadesToAnotherChoice) {
+    enterMenu();
+    const menu::PowerUpPage& page = scene().powerup;
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(busyFrames(scene().frame.tab[MenuPage::PowerUp]), 20 + 21);
+        EXPECT_TRUE(showsText("Invulnerable for 10 s"));
+        const int clicksBefore = clicks();
+        use(page.btn_powerup[PowerUp::Shield]);
+        EXPECT_EQ(clicks(), clicksBefore);
+
+        EXPECT_EQ(busyFrames(page.btn_powerup[PowerUp::ScoreBooster]), 21);
+        EXPECT_TRUE(showsText("Higher score gained for 12 s"));
+        EXPECT_FALSE(showsText("Invulnerable for 10 s"));
+        EXPECT_TRUE(page.select_powerup->stageBounds().contains(
+            page.cell[PowerUp::ScoreBooster].empty->stageBounds().centre()));
+        open(MenuPage::Home);
+    }
 }
 
 TEST_F(Pages, TheCostumeLockDoesNotOutstayItsPage) {

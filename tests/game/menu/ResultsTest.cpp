@@ -77,8 +77,27 @@ TEST_F(Results, TheSequenceKeepsItsTimesAndReplacesFailedMissionsToo) {
     EXPECT_FALSE(scene().frame.textfield_bonuscoin->visible);
 }
 
+TEST_F(Results, ExperienceMovesAPointEverySecondFrameAndEachPointIsSaved) {
+    GameDB.BONUSCOIN_LEVEL = 5;
+    enterWithResults({{false, true, false}});
+    for (const auto& [count, points] :
+         {std::pair{101, 0}, {102, 1}, {103, 1}, {104, 2}, {108, 4}, {180, 4}}) {
+        runTo(count);
+        EXPECT_EQ(saved().BONUSCOIN_EXPCURRENT, points) << count;
+    }
+    EXPECT_EQ(scene().home.menu_bonuscoinprogress->currentFrame(), 11);
+}
+
+TEST_F(Results, ABonusThatUnlocksTheMagnetMarksThePowerUpTabAtOnce) {
+    GameDB.POWERUP_LEVEL[PowerUp::Shield] = 10;
+    GameDB.CURRENTCOININSTAGE = 12500;
+    enterWithResults();
+    settle();
+    EXPECT_TRUE(scene().frame.icon_exclamation[MenuPage::PowerUp]->visible);
+}
+
 TEST_F(Results, AnEscapeIsCountedOnceAndEarnsTheAchievementsItReaches) {
-    services.games.supported = services.games.isSignedIn = true;
+    signIn();
     GameDB.KILLCOUNT = 27;
     GameDB.KILLCOUNTCURRENTSTAGE = 2;
     GameDB.TOTALMISSIONACCOMPLISHED = 8;

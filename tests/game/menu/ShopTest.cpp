@@ -12,7 +12,10 @@ struct Shop : MenuFixture {
         open(page);
     }
 
-    void signIn() { services.games.supported = services.games.isSignedIn = true; }
+    static const display::Button* buyButtonOf(MenuPage page) {
+        if (page == MenuPage::Character) return scene().character.btn_upgrade_on;
+        return page == MenuPage::PowerUp ? scene().powerup.btn_upgrade_on : scene().customize.btn_buy_on;
+    }
 };
 
 TEST_F(Shop, AHeroLevelCostsItsPriceIsSavedAndShowsTheNextPrice) {
@@ -172,22 +175,48 @@ TEST_F(Shop, AHeldPressDoesNotBuyAnOwnedCostumeAgain) {
     EXPECT_FALSE(scene().busy());
 }
 
-TEST_F(Shop, AButtonThatIsStillShowingBuysNothingOnceTheChipsAreGone) {
-    GameDB.ESCAPECOUNT = 1;
-    const auto expectRefusal = [this](const display::Button* button) {
+TEST_F(Shop, AButtonThatIsStillShowingBuysNothingOnceItsOfferNoLongerHolds) {
+    struct Case {
+        const char* why;
+        MenuPage page;
+        void (*change)();
+    };
+    const auto spendChips = [] { GameDB.TOTALCOIN = 299; };
+    for (const Case& c : {
+             Case{"chips for a hero", MenuPage::Character, spendChips},
+             {"chips for a power-up", MenuPage::PowerUp, spendChips},
+             {"chips for a costume", MenuPage::Customize, spendChips},
+             {"another price", MenuPage::Character, [] { GameDB.HERO_LEVEL[HeroId::Zu] = 1; }},
+             {"a hero's top level", MenuPage::Character, [] { GameDB.HERO_LEVEL[HeroId::Zu] = 10; }},
+             {"a power-up's top level", MenuPage::PowerUp,
+              [] { GameDB.POWERUP_LEVEL[PowerUp::Shield] = 10; }},
+             {"the requirement", MenuPage::PowerUp, [] { GameDB.ESCAPECOUNT = 0; }},
+         }) {
+        SCOPED_TRACE(c.why);
+        launch();
+        GameDB.ESCAPECOUNT = 1;
+        visit(c.page, 50000);
+        if (c.page == MenuPage::Customize) tap("btn_customize_clown_off");
+        const display::Button* button = buyButtonOf(c.page);
         ASSERT_EQ(onTopAt(button), button);
-        GameDB.TOTALCOIN = 299;
+
+        c.change();
         const SavedProgress before = GameDB;
         use(button);
         EXPECT_EQ(static_cast<const SavedProgress&>(GameDB), before);
-    };
-    visit(MenuPage::Character, 50000);
-    expectRefusal(scene().character.btn_upgrade_on);
-    visit(MenuPage::PowerUp, 50000);
-    expectRefusal(scene().powerup.btn_upgrade_on);
-    visit(MenuPage::Customize, 50000);
-    tap("btn_customize_clown_off");
-    expectRefusal(scene().customize.btn_buy_on);
+    }
+}
+
+TEST_F(Shop, EachPurchaseKeepsTheMenuBusyUntilItsEffectEnds) {
+    GameDB.ESCAPECOUNT = 1;
+    for (const auto& [page, frames] :
+         {std::pair{MenuPage::Character, 28}, {MenuPage::PowerUp, 28}, {MenuPage::Customize, 39}}) {
+        visit(page, 50000);
+        if (page == MenuPage::Customize) tap("btn_customize_clown_off");
+        EXPECT_EQ(busyFrames(buyButtonOf(page)), frames);
+    }
+    EXPECT_EQ(audio.timesPlayed("sfx_levelup"), 2);
+    EXPECT_EQ(audio.timesPlayed("sfx_buycostume"), 1);
 }
 
 } // namespace

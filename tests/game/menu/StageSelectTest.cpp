@@ -55,6 +55,19 @@ TEST_F(StageSelect, GoChargesTheStageWithoutSavingAndStartsTheEscapeThere) {
     EXPECT_EQ(records.writes, writes);
 }
 
+TEST_F(StageSelect, GoRefusesAStageThatIsNotOpen) {
+    GameDB.STAGE_LOCKED = {};
+    GameDB.TOTALCOIN = 50;
+    enterMenu();
+    tap("btn_escape");
+    choose(Stage_2);
+    GameDB.STAGE_LOCKED[Stage_2] = true;
+
+    tap("selectstage_btngo");
+    EXPECT_EQ(Game::ActiveScene, SceneId::Menu);
+    EXPECT_EQ(GameDB.TOTALCOIN, 50);
+}
+
 TEST_F(StageSelect, GoRefusesAStageWhoseChipsASecondFingerHasSpent) {
     GameDB.STAGE_LOCKED = {};
     GameDB.TOTALCOIN = 1100;

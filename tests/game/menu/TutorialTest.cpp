@@ -65,6 +65,7 @@ TEST_F(Tutorial, TheHintBlinksAndTheArrowBobsOverItsTab) {
     tap(*box.box);
     EXPECT_EQ(box.arrow_down->x, scene().frame.tab[MenuPage::Character]->x + 5);
     EXPECT_EQ(box.arrow_down->y, 220);
+    EXPECT_NE(onTopAt(box.arrow_down), box.arrow_down);
 
     step(44);
     EXPECT_EQ(box.arrow_down->y, 215);

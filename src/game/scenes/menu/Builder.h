@@ -14,6 +14,9 @@ public:
 
     static constexpr double kOpaque = 1;
     static constexpr double kTransparent = 0;
+    /// In frames a second.
+    static constexpr int kFullRate = 60;
+    static constexpr int kSlowRate = 40;
 
     explicit Builder(MenuScene& scene, Point origin = {}, double alpha = kOpaque)
         : scene_(scene), origin_(origin), alpha_(alpha) {}
@@ -26,7 +29,7 @@ public:
     display::Image* cover(std::string_view name, Point at = {}) const;
     display::Button* button(std::string_view name, Point at = {}) const;
     display::Button* labelledButton(std::string_view name, Point at, double size, std::uint32_t color) const;
-    display::Clip* loop(std::string_view prefix, Point at, int framesPerSecond = 60) const;
+    display::Clip* loop(std::string_view prefix, Point at, int framesPerSecond = kFullRate) const;
     display::Clip* stoppedClip(std::string_view prefix, Point at) const;
     /// Hidden and stopped.
     display::Clip* oneShot(std::string_view prefix, Point at) const;

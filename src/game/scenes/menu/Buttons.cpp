@@ -67,7 +67,7 @@ void MenuScene::bindShopButtons() {
         bind(character.btn_hero[hero], Guard::NoHeroLevellingUp, [this, hero] { chooseHero(hero); });
         bind(customize.btn_hero[hero], Guard::TutorialFinished, [this, hero] { chooseCustomizeHero(hero); });
     }
-    bind(character.btn_upgrade_on, Guard::Idle, [this] { UpgradeHero(); });
+    bind(character.btn_upgrade_on, Guard::Idle, [this] { buyHeroLevel(); });
 
     for (const Costume costume : kAll<Costume>) {
         const auto preview = [this, costume] { previewCostume(costume); };
@@ -80,7 +80,7 @@ void MenuScene::bindShopButtons() {
     for (const PowerUp type : kAll<PowerUp>) {
         bind(powerup.btn_powerup[type], Guard::Idle, [this, type] { selectPowerUp(type); });
     }
-    bind(powerup.btn_upgrade_on, Guard::Idle, [this] { UpgradePowerUp(); });
+    bind(powerup.btn_upgrade_on, Guard::Idle, [this] { buyPowerUpLevel(); });
 }
 
 void MenuScene::bindSettingButtons() {

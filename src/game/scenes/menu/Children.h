@@ -53,14 +53,16 @@ void hide(const Items&... items) {
 }
 
 /// The last child ends on top.
-inline void raiseAll(const Children& children) {
-    for (auto* child : children) child->bringToFront();
+template <class... Items>
+void raiseAll(const Items&... items) {
+    for (auto* child : listOf(items...)) child->bringToFront();
 }
 
 /// Shows the children above everything else.
-inline void present(const Children& children) {
-    show(children);
-    raiseAll(children);
+template <class... Items>
+void present(const Items&... items) {
+    show(items...);
+    raiseAll(items...);
 }
 
 inline void setAlpha(const Children& children, double alpha) {
@@ -85,8 +87,14 @@ inline constexpr double kCrossFadeStep = 0.05;
 /// What fades in is raised once this few frames of its cross-fade are left.
 inline constexpr int kRaiseFrames = 10;
 
-constexpr bool within(int count, int first, int last) {
-    return count >= first && count <= last;
-}
+/// A run of frames, both ends included.
+struct FrameSpan {
+    int first;
+    int last;
+
+    constexpr bool contains(int frame) const { return frame >= first && frame <= last; }
+    /// What each of its frames adds to a fade that takes the whole span.
+    constexpr double fadeStep() const { return 1.0 / (last - first + 1); }
+};
 
 } // namespace game::menu

@@ -41,8 +41,9 @@ constexpr std::array kRunStacking{Ka_Default, Ka_Police, Ka_Robber,  Ka_Guerilla
 
 menu::Children CustomizePage::stacking() const {
     Children list = listOf(panel, inOrder(kHeroStacking, picture));
-    for (const Costume costume : kAll<Costume>)
+    for (const Costume costume : kAll<Costume>) {
         append(list, btn_costume_off[costume], btn_costume_on[costume]);
+    }
     append(list, icon_equiped, btn_buy_off, btn_buy_on, btn_equiped_off, btn_equiped_on, textfield_effect);
     for (const auto& lines : texts) append(list, lines);
     append(list, inOrder(kRunStacking, run));
@@ -121,10 +122,9 @@ void MenuScene::showPreview(Costume preview) {
     }
     show(customize.texts[preview]);
 
-    const bool equipped = preview == GameDB.HERO_ACTIVE;
     const bool owned = GameDB.owns(preview);
-    customize.btn_equiped_on->visible = equipped;
-    customize.btn_equiped_off->visible = equipped || owned;
+    customize.btn_equiped_on->visible = preview == GameDB.HERO_ACTIVE;
+    customize.btn_equiped_off->visible = owned;
     customize.menu_costume_locked->visible = !owned;
     arrange_BringToFront(customize.menu_costume_locked);
 

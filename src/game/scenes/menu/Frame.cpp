@@ -11,6 +11,8 @@ using namespace menu;
 using namespace NameListDB;
 namespace place = layout::frame;
 
+constexpr std::size_t kReadOutLines = 3;
+
 struct Tab {
     Name picture;
     std::string_view title;
@@ -58,8 +60,8 @@ void MenuScene::drawFrame() {
     build.loop(UI_MENU_BLUP, place::kBlup);
     build.loop(UI_MENU_LIGHT, place::kLight);
     build.loop(UI_MENU_RECTANGLE, place::kRectangle);
-    for (std::size_t line = 0; line < 3; ++line) build.loop(UI_MENU_TEXT, place::kReadOuts[line]);
-    build.loop(UI_MENU_SCIENTIST, place::kScientist, 40);
+    for (std::size_t line = 0; line < kReadOutLines; ++line) build.loop(UI_MENU_TEXT, place::kReadOuts[line]);
+    build.loop(UI_MENU_SCIENTIST, place::kScientist, Builder::kSlowRate);
 }
 
 void MenuScene::refreshTotalCoin() {

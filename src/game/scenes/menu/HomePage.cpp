@@ -46,10 +46,12 @@ void MenuScene::drawHomePage() {
     for (const Costume costume : kPortraitsAsBuilt) {
         home.portrait[costume] = build.picture(menuPortrait(costume), place::kPortrait);
     }
-    for (const PowerUp type : layout::kPowerUpGrid)
+    for (const PowerUp type : layout::kPowerUpGrid) {
         home.powerup[type] = build.badge(type, place::kBadges[type]);
-    for (const HeroId hero : kHeroStacking)
+    }
+    for (const HeroId hero : kHeroStacking) {
         home.weapon[hero] = build.picture(menuWeapon(hero), place::kWeapon);
+    }
 
     home.textfield_weapon = build.text(place::kWeaponCaption, "WEAPON");
     home.textfield_health = build.text(place::kHealth, "HEALTH");

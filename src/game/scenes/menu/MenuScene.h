@@ -178,14 +178,18 @@ private:
     void CheckCanBuyCostume();
     bool onOffer(MenuPage page, int price) const;
     void charge(int price);
-    void UpgradeHero();
-    void UpgradePowerUp();
+    void buyHeroLevel();
+    void buyPowerUpLevel();
     void buyCostume();
+    void UpgradeHero(HeroId hero);
+    void UpgradePowerUp(PowerUp type);
 
     // PurchaseEffects.cpp
     void drawEffectClips();
+    void startCostumeUnlock();
+    void startHeroLevelUp();
+    void startPowerUpLevelUp(PowerUp type);
     void animateLevelUp();
-    static void startEffect(display::Clip* clip, int firstFrame, std::string_view sound);
     void animateCostumeUnlock();
     void animateHeroLevelUp();
     void animatePowerUpLevelUp();
@@ -196,6 +200,8 @@ private:
     void setChangeMission();
     void animateChangeMission();
     void animateStamp(Risk slot);
+    void fadeMissionRow(Risk slot, int count);
+    void finishChangeMission();
     void setBonusChip();
     void animateBonusCoin();
     void animateCoinBar();
@@ -205,6 +211,7 @@ private:
     void showSelectStage();
     void hideSelectStage();
     void setStage(StageId stage);
+    void refreshStageSelected();
     void chooseStage(StageId stage);
     void startEscape();
 
@@ -214,8 +221,9 @@ private:
     void CheckVideoAds();
     void showBtnAds();
     void hideBtnAds();
-    void showPopUp(const menu::Children& popUp);
+    void showVideoAdsMenu();
     void hideVideoAdsMenu();
+    void showFacebookMenu();
     void hideFacebookMenu();
     void playOfferedVideo();
     void loginFacebookShare();

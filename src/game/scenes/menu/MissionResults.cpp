@@ -18,15 +18,15 @@ using namespace NameListDB;
 
 // The timeline of the results, in frames from their start.
 constexpr EnumArray<Risk, int> kStampAt{{10, 30, 50}};
-constexpr int kFadeOutAt = 90;
-constexpr int kFadeOutFrames = 10;
+constexpr FrameSpan kFadeOut{90, 99};
 constexpr int kNewMissionsAt = 101;
-constexpr EnumArray<Risk, int> kFadeInAt{{120, 140, 160}};
-constexpr int kFadeInFrames = 20;
+constexpr EnumArray<Risk, FrameSpan> kFadeIn{{{120, 139}, {140, 159}, {160, 179}}};
 constexpr int kEndAt = 180;
 
-constexpr int kNoticeFadesAt = 150;
-constexpr int kNoticeEndsAt = 170;
+/// Counted from the payment of the bonus.
+constexpr FrameSpan kNoticeFade{150, 170};
+constexpr double kNoticeFadeStep = 0.05;
+
 constexpr int kFramesPerExperiencePoint = 2;
 constexpr int kMissionsForAchievement = 10;
 
@@ -57,14 +57,15 @@ void MenuScene::setChangeMission() {
     countertime_changemission = 0;
     for (const Risk slot : kAll<Risk>) {
         const Stamp& stamp = earnedStamp(stamps[slot], slot);
-        raiseAll(listOf(stamp.animation, stamp.idle));
+        raiseAll(stamp.animation, stamp.idle);
         show(stamp.animation);
         if (GameDB.MISSION[slot].CLEAR) {
             GameDB.TOTALMISSIONACCOMPLISHED = saturatingAdd(GameDB.TOTALMISSIONACCOMPLISHED, 1);
         }
     }
-    if (GameDB.TOTALMISSIONACCOMPLISHED >= kMissionsForAchievement)
+    if (GameDB.TOTALMISSIONACCOMPLISHED >= kMissionsForAchievement) {
         unlockAchievement(Achievement::TenMissions);
+    }
 }
 
 void MenuScene::animateChangeMission() {
@@ -73,26 +74,13 @@ void MenuScene::animateChangeMission() {
 
     for (const Risk slot : kAll<Risk>) {
         if (count >= kStampAt[slot]) animateStamp(slot);
-        const auto texts = home.mission[slot].children();
-        if (within(count, kFadeOutAt, kFadeOutAt + kFadeOutFrames - 1)) {
-            fade(listOf(stamps[slot].clear.idle, stamps[slot].failed.idle, texts), -1.0 / kFadeOutFrames);
-        }
-        if (within(count, kFadeInAt[slot], kFadeInAt[slot] + kFadeInFrames - 1)) {
-            fade(texts, 1.0 / kFadeInFrames);
-        }
+        fadeMissionRow(slot, count);
     }
     if (count == kNewMissionsAt) {
         setNewMission();
         setBonusChip();
     }
-    if (count < kEndAt) return;
-
-    changingmission = false;
-    if (GameDB.TUTORIAL_MODE && !GameDB.FIRSTTIMEPLAY_TUTORIAL_MENU_FINISHED) {
-        GameDB.FIRSTTIMEPLAY = false;
-        showTutorialSequence(TutorialStep::Home1);
-        saveToLocalcache();
-    }
+    if (count >= kEndAt) finishChangeMission();
 }
 
 void MenuScene::animateStamp(Risk slot) {
@@ -114,6 +102,23 @@ void MenuScene::animateStamp(Risk slot) {
     saveToLocalcache();
 }
 
+void MenuScene::fadeMissionRow(Risk slot, int count) {
+    const auto texts = home.mission[slot].children();
+    if (kFadeOut.contains(count)) {
+        fade(listOf(stamps[slot].clear.idle, stamps[slot].failed.idle, texts), -kFadeOut.fadeStep());
+    }
+    if (kFadeIn[slot].contains(count)) fade(texts, kFadeIn[slot].fadeStep());
+}
+
+void MenuScene::finishChangeMission() {
+    changingmission = false;
+    if (GameDB.TUTORIAL_MODE && !GameDB.FIRSTTIMEPLAY_TUTORIAL_MENU_FINISHED) {
+        GameDB.FIRSTTIMEPLAY = false;
+        showTutorialSequence(TutorialStep::Home1);
+        saveToLocalcache();
+    }
+}
+
 void MenuScene::setBonusChip() {
     const long long bonus = bonusChips();
     frame.textfield_bonuscoin->setText(fmt::format("YOU RECEIVED {} CHIPS", bonus));
@@ -123,6 +128,7 @@ void MenuScene::setBonusChip() {
 
     playEffect(SFX_COIN);
     GameDB.addChips(bonus);
+    // The new record can unlock the magnet, so it comes before the tabs' marks.
     GameDB.CHIPCOUNT = std::max(GameDB.CHIPCOUNT, GameDB.TOTALCOIN);
     refreshTotalCoin();
     coinxp = missionExperience();
@@ -132,8 +138,9 @@ void MenuScene::setBonusChip() {
 void MenuScene::animateBonusCoin() {
     TextField* notice = frame.textfield_bonuscoin;
     if (!notice->visible) return;
-    if (++countertime_textfield_bonuscoin >= kNoticeFadesAt) notice->alpha -= 0.05;
-    if (countertime_textfield_bonuscoin >= kNoticeEndsAt) hide(notice);
+    const int count = ++countertime_textfield_bonuscoin;
+    if (kNoticeFade.contains(count)) notice->alpha -= kNoticeFadeStep;
+    if (count >= kNoticeFade.last) hide(notice);
 }
 
 void MenuScene::animateCoinBar() {

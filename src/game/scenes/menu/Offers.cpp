@@ -18,6 +18,8 @@ namespace place = layout::offers;
 
 constexpr int kVideosPerDay = 11;
 constexpr int kShareReward = 2000;
+/// While both offers are open, one touch in this many brings the share and the others the video.
+constexpr int kShareOdds = 4;
 
 constexpr const char* kShareTitle = "Play Brakko!";
 constexpr const char* kShareDescription =
@@ -45,7 +47,7 @@ void MenuScene::drawOffers() {
               .facebook_btn_close = build.button(UI_ADS_BTN_CLOSE, place::kClose),
               .facebook_btn_facebook = build.button(UI_ADS_BTN_FACEBOOK, place::kFacebook),
               .facebook_btn_twitter = build.button(UI_ADS_BTN_TWITTER, place::kTwitter),
-              .btn_ads = build.loop(UI_MENU_BTN_ADS, place::kButton, 40)};
+              .btn_ads = build.loop(UI_MENU_BTN_ADS, place::kButton, Builder::kSlowRate)};
     hide(offers.videoPopUp(), offers.sharePopUp(), offers.btn_ads);
 }
 
@@ -78,20 +80,25 @@ void MenuScene::onTouch(const display::TouchEvent& touch) {
     // The offer button is a clip, so it answers the touch itself instead of the release.
     if (!idle() || touch.target != offers.btn_ads || touch.phase != display::TouchPhase::Began) return;
     click();
-    if (shareOfferOpen() && (!videoOfferOpen() || roll(4) == 1)) {
-        showPopUp(offers.sharePopUp());
+    if (shareOfferOpen() && (!videoOfferOpen() || roll(kShareOdds) == 1)) {
+        showFacebookMenu();
     } else if (videoOfferOpen()) {
-        showPopUp(offers.videoPopUp());
+        showVideoAdsMenu();
     }
 }
 
-void MenuScene::showPopUp(const menu::Children& popUp) {
-    present(popUp);
+void MenuScene::showVideoAdsMenu() {
+    present(offers.videoPopUp());
     hideBtnAds();
 }
 
 void MenuScene::hideVideoAdsMenu() {
     hide(offers.videoPopUp());
+}
+
+void MenuScene::showFacebookMenu() {
+    present(offers.sharePopUp());
+    hideBtnAds();
 }
 
 void MenuScene::hideFacebookMenu() {
@@ -145,8 +152,8 @@ platform::ShareListener MenuScene::shareReward() {
         if (result != ShareResult::Finished) return;
         playEffect(SFX_COIN);
         GameDB.addChips(kShareReward);
-        saveToLocalcache();
         redraw();
+        saveToLocalcache();
         GameDB.ALREADYSHARE_FB_TWITTER = true;
         saveToLocalcache();
     };

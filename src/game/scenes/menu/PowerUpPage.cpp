@@ -69,7 +69,7 @@ void MenuScene::refreshMenuPowerUp(PowerUp type) {
     changingpowerup = true;
     countertime_changepowerup = kDetailChangeFrames;
 
-    present(listOf(powerup.select_powerup));
+    present(powerup.select_powerup);
     powerup.select_powerup->setPosition(powerup.origin() + place::kCells[type] + place::kSelected);
     arrange_BringToFront(powerup.btn_upgrade_on);
     if (GameDB.POWERUP_LEVEL[type] >= kMaxLevel) hide(powerup.btn_upgrade_on);

@@ -10,15 +10,22 @@ namespace game {
 namespace {
 
 using namespace menu;
+using namespace NameListDB;
 
-constexpr int kUnlockEndFrame = 39;
-constexpr int kLevelUpEndFrame = 29;
+// These are frames of the clips. A clip may be longer, and plays on unseen.
+constexpr FrameSpan kUnlock{0, 39};
+constexpr FrameSpan kLevelUp{1, 29};
+/// The new values fade in under the last frames of a level-up.
+constexpr FrameSpan kReveal{18, 28};
+
 constexpr double kFadeStep = 0.1;
 constexpr int kPowerUpLevelForAchievement = 5;
 
-/// The new values fade in under the last frames of a level-up.
-bool revealing(const Clip& levelUp) {
-    return within(levelUp.currentFrame(), 18, kLevelUpEndFrame - 1);
+void startEffect(Clip* clip, int firstFrame, Name sound) {
+    present(clip);
+    clip->setCurrentFrame(firstFrame);
+    clip->play();
+    playEffect(sound);
 }
 
 void CheckPowerUpLevel() {
@@ -30,7 +37,6 @@ void CheckPowerUpLevel() {
 } // namespace
 
 void MenuScene::drawEffectClips() {
-    using namespace NameListDB;
     const Builder build(*this);
     effects.menu_powerup_levelup =
         build.from(layout::powerup::kOrigin).oneShot(UI_MENU_LEVELUP, layout::powerup::kLevelUpEffect);
@@ -41,11 +47,23 @@ void MenuScene::drawEffectClips() {
                                         .oneShot(UI_MENU_COSTUMEUNLOCKED, layout::customize::kUnlockEffect);
 }
 
-void MenuScene::startEffect(Clip* clip, int firstFrame, std::string_view sound) {
-    present(listOf(clip));
-    clip->setCurrentFrame(firstFrame);
-    clip->play();
-    playEffect(sound);
+void MenuScene::startCostumeUnlock() {
+    hide(customize.menu_costume_locked);
+    costumeunlocked = true;
+    startEffect(effects.menu_costume_unlocked, kUnlock.first, SFX_BUYCOSTUME);
+}
+
+void MenuScene::startHeroLevelUp() {
+    character.textfield_level->alpha = 0;
+    characterlevelup = true;
+    startEffect(effects.menu_character_levelup, kLevelUp.first, SFX_LEVELUP);
+}
+
+void MenuScene::startPowerUpLevelUp(PowerUp type) {
+    const PowerUpDetail& detail = powerup.detail[type];
+    setAlpha(listOf(powerup.cell[type].level, detail.values(), detail.unlock, detail.unlock_progress), 0);
+    poweruplevelup = true;
+    startEffect(effects.menu_powerup_levelup, kLevelUp.first, SFX_LEVELUP);
 }
 
 void MenuScene::animateLevelUp() {
@@ -55,7 +73,7 @@ void MenuScene::animateLevelUp() {
 }
 
 void MenuScene::animateCostumeUnlock() {
-    if (effects.menu_costume_unlocked->currentFrame() < kUnlockEndFrame) return;
+    if (effects.menu_costume_unlocked->currentFrame() < kUnlock.last) return;
     costumeunlocked = false;
     hide(effects.menu_costume_unlocked);
     refreshActiveMenuCustomize();
@@ -63,8 +81,8 @@ void MenuScene::animateCostumeUnlock() {
 
 void MenuScene::animateHeroLevelUp() {
     Clip* clip = effects.menu_character_levelup;
-    if (revealing(*clip)) character.textfield_level->alpha += kFadeStep;
-    if (clip->currentFrame() < kLevelUpEndFrame) return;
+    if (kReveal.contains(clip->currentFrame())) character.textfield_level->alpha += kFadeStep;
+    if (clip->currentFrame() < kLevelUp.last) return;
     characterlevelup = false;
     hide(clip);
     InitializeActiveMenuCharacter();
@@ -72,8 +90,8 @@ void MenuScene::animateHeroLevelUp() {
 
 void MenuScene::animatePowerUpLevelUp() {
     Clip* clip = effects.menu_powerup_levelup;
-    if (revealing(*clip)) fadeInPowerUpLevel(*menu_powerup_active_powerup);
-    if (clip->currentFrame() < kLevelUpEndFrame) return;
+    if (kReveal.contains(clip->currentFrame())) fadeInPowerUpLevel(*menu_powerup_active_powerup);
+    if (clip->currentFrame() < kLevelUp.last) return;
     poweruplevelup = false;
     hide(clip);
     CheckCanUpgradePowerUp();

@@ -4,7 +4,6 @@
 
 #include "game/Game.h"
 #include "game/database/GameDB.h"
-#include "game/database/NameListDB.h"
 #include "game/ext/Online.h"
 #include "game/scenes/menu/MenuScene.h"
 
@@ -48,7 +47,8 @@ void MenuScene::CheckCanBuyCostume() {
     customize.btn_buy_on->visible = affordable(upgradecost);
 }
 
-/// A press can be held while a second finger changes what is shown, so a visible button proves nothing.
+/// A press can be held while a second finger changes what is shown, so a visible button proves nothing. The
+/// top level has no price, so it is never passed.
 bool MenuScene::onOffer(MenuPage page, int price) const {
     return nextmenu.value_or(prevmenu) == page && price == upgradecost && affordable(price);
 }
@@ -58,32 +58,23 @@ void MenuScene::charge(int price) {
     refreshTotalCoin();
 }
 
-void MenuScene::UpgradeHero() {
+void MenuScene::buyHeroLevel() {
     if (!onOffer(MenuPage::Character, GameDB.getHeroCost())) return;
     hide(character.btn_upgrade_on);
-    ++GameDB.HERO_LEVEL[GameDB.activeHero()];
     charge(upgradecost);
-
-    refreshHeroLevel();
-    character.textfield_level->alpha = 0;
-    characterlevelup = true;
-    startEffect(effects.menu_character_levelup, 1, NameListDB::SFX_LEVELUP);
+    UpgradeHero(GameDB.activeHero());
+    startHeroLevelUp();
     saveToLocalcache();
 }
 
-void MenuScene::UpgradePowerUp() {
+void MenuScene::buyPowerUpLevel() {
     if (!menu_powerup_active_powerup) return;
     const PowerUp type = *menu_powerup_active_powerup;
     if (!unlocked(type) || !onOffer(MenuPage::PowerUp, GameDB.getPowerUpCost(type))) return;
+    UpgradePowerUp(type);
+    startPowerUpLevelUp(type);
     hide(powerup.btn_upgrade_on);
-    ++GameDB.POWERUP_LEVEL[type];
     charge(upgradecost);
-
-    const PowerUpDetail& detail = powerup.detail[type];
-    writePowerUpDetail(type, Wording::LevelUp);
-    setAlpha(listOf(powerup.cell[type].level, detail.values(), detail.unlock, detail.unlock_progress), 0);
-    poweruplevelup = true;
-    startEffect(effects.menu_powerup_levelup, 1, NameListDB::SFX_LEVELUP);
     saveToLocalcache();
 }
 
@@ -91,15 +82,23 @@ void MenuScene::buyCostume() {
     const HeroId hero = GameDB.activeHero();
     const Costume costume = GameDB.HERO_SELECT_COSTUME[hero];
     if (GameDB.owns(costume) || !onOffer(MenuPage::Customize, GameDB.getCostumeCost())) return;
-    hide(customize.btn_buy_on, customize.menu_costume_locked);
+    startCostumeUnlock();
+    hide(customize.btn_buy_on);
+    charge(upgradecost);
     GameDB.HERO_UNLOCKED[costume] = true;
     GameDB.HERO_EQUIPPED[hero] = costume;
-    charge(upgradecost);
-
-    costumeunlocked = true;
-    startEffect(effects.menu_costume_unlocked, 0, NameListDB::SFX_BUYCOSTUME);
     saveToLocalcache();
     CheckBuyAllCostume();
+}
+
+void MenuScene::UpgradeHero(HeroId hero) {
+    ++GameDB.HERO_LEVEL[hero];
+    refreshHeroLevel();
+}
+
+void MenuScene::UpgradePowerUp(PowerUp type) {
+    ++GameDB.POWERUP_LEVEL[type];
+    writePowerUpDetail(type, Wording::LevelUp);
 }
 
 } // namespace game

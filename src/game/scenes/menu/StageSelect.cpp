@@ -13,8 +13,7 @@ using namespace NameListDB;
 namespace place = layout::selectstage;
 
 bool canPay(StageId stage) {
-    const int cost = GameDB.STAGE_COST[stage];
-    return cost == 0 || cost <= GameDB.TOTALCOIN;
+    return GameDB.STAGE_COST[stage] <= GameDB.TOTALCOIN;
 }
 
 /// No save record can lock the first stage, which the overlay always opens on.
@@ -68,7 +67,11 @@ void MenuScene::chooseStage(StageId stage) {
 void MenuScene::setStage(StageId stage) {
     stageselected = stage;
     GameDB.STAGE_ACTIVE = stage;
-    selectstage.selected->setPosition(place::kCard[stage] + place::kSelected[stage]);
+    refreshStageSelected();
+}
+
+void MenuScene::refreshStageSelected() {
+    selectstage.selected->setPosition(place::kCard[stageselected] + place::kSelected[stageselected]);
 }
 
 void MenuScene::startEscape() {

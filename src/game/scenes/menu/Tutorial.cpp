@@ -28,6 +28,12 @@ constexpr std::array<Step, 8> kSteps{{
     {TextDB::TUTORIAL_SEQUENCE_MENU_POWERUP_2},
 }};
 
+// Each of the two cycles starts again where its second span ends.
+constexpr FrameSpan kHintFadesOut{31, 35};
+constexpr FrameSpan kHintFadesIn{41, 45};
+constexpr FrameSpan kArrowRises{11, 15};
+constexpr FrameSpan kArrowSinks{26, 30};
+
 } // namespace
 
 void MenuScene::drawTutorialBox() {
@@ -84,14 +90,14 @@ void MenuScene::animateTutorial() {
     if (!inTutorial) return;
 
     const int blink = ++countertime_inTutorial;
-    if (within(blink, 31, 35)) tutorial.click->alpha -= 0.2;
-    if (within(blink, 41, 45)) tutorial.click->alpha += 0.2;
-    countertime_inTutorial %= 45;
+    if (kHintFadesOut.contains(blink)) tutorial.click->alpha -= kHintFadesOut.fadeStep();
+    if (kHintFadesIn.contains(blink)) tutorial.click->alpha += kHintFadesIn.fadeStep();
+    countertime_inTutorial %= kHintFadesIn.last;
 
     const int bob = ++countertime_TutorialArrow;
-    if (tutorial.arrow_down->visible && within(bob, 11, 15)) tutorial.arrow_down->y -= 1;
-    if (tutorial.arrow_down->visible && within(bob, 26, 30)) tutorial.arrow_down->y += 1;
-    countertime_TutorialArrow %= 30;
+    if (tutorial.arrow_down->visible && kArrowRises.contains(bob)) tutorial.arrow_down->y -= 1;
+    if (tutorial.arrow_down->visible && kArrowSinks.contains(bob)) tutorial.arrow_down->y += 1;
+    countertime_TutorialArrow %= kArrowSinks.last;
 }
 
 } // namespace game
