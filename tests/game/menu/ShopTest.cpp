@@ -175,6 +175,15 @@ TEST_F(Shop, AHeldPressDoesNotBuyAnOwnedCostumeAgain) {
     EXPECT_FALSE(scene().busy());
 }
 
+TEST_F(Shop, APressHeldAcrossAPageChangeBuysNothingEvenIfItsButtonShowsAgain) {
+    visit(MenuPage::Character, 1000);
+    hold(scene().character.btn_upgrade_on);
+    open(MenuPage::Setting);
+    scene().character.btn_upgrade_on->visible = true;
+    letGo();
+    EXPECT_EQ(GameDB.TOTALCOIN, 1000);
+}
+
 TEST_F(Shop, AButtonThatIsStillShowingBuysNothingOnceItsOfferNoLongerHolds) {
     struct Case {
         const char* why;
