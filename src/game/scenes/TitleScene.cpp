@@ -75,10 +75,10 @@ void TitleScene::drawScreen() {
     if (!GameDB.DAILYLOGIN_SHOWN) drawDailyLogin();
     for (std::size_t i = 0; i < bg_comic.size(); ++i) bg_comic[i] = addFullScreenButton(COMIC_INTRO[i]);
     bg = addFullScreenButton(TITLEMENU);
-    btn_likeus_facebook = addControl(UI_LOMARU_LOGO_FACEBOOK, {410, 28});
+    btn_likeus_facebook = addControl(UI_LOMARU_LOGO_FACEBOOK, {428, 21});
 
     // The prompt lies on the picture that it asks the player to touch, so it must not swallow the touch.
-    textfield_touchscreen = addText({250, 24}, "-TOUCH SCREEN-", kPromptStyle, {100, 258});
+    textfield_touchscreen = addText({250, 24}, "-TOUCH SCREEN-", kPromptStyle, {100, 272});
     textfield_touchscreen->touchable = false;
 
     bg_exitgame = addImage(assets_title, UI_BG_EXITGAME);
