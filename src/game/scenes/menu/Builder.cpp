@@ -23,7 +23,9 @@ Button* MenuScene::Builder::button(std::string_view name, Point at) const {
 Button* MenuScene::Builder::labelledButton(std::string_view name, Point at, double size,
                                            std::uint32_t color) const {
     Button* added = button(name, at);
-    added->addLabel("", {kNasaliza, size, color, true});
+    // Gold needs an outline to stand out from a lit key.
+    const TextSpot label = pageText({}, {}, size).coloured(color);
+    added->addLabel("", (color == COLOR_GOLD ? label.outlined() : label).style);
     return added;
 }
 

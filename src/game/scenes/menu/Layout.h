@@ -71,8 +71,8 @@ namespace frame {
 inline constexpr Point kHomeIcon{3, 5};
 inline constexpr Point kFadedIcon{2, 6};
 inline constexpr auto kTitle = frameText({44.5, 3}, {180, 25}, 16).outlined();
-inline constexpr auto kTotalCoin = frameText({352, 3}, {95, 25}, 10).coloured(COLOR_GOLD).outlined();
-inline constexpr auto kBonusNotice = frameText({0, 18}, {450, 40}, 12).coloured(COLOR_GOLD).outlined();
+inline constexpr auto kTotalCoin = frameText({352, 3}, {95, 25}, 10).outlined();
+inline constexpr auto kBonusNotice = frameText({0, 18}, {450, 40}, 10).coloured(COLOR_GOLD).outlined();
 inline constexpr EnumArray<MenuPage, Point> kTab{{{17, 255}, {56, 255}, {95, 255}, {134, 255}, {172, 255}}};
 /// Measured from its tab.
 inline constexpr Point kTabMark{22, -4};
@@ -89,14 +89,14 @@ inline constexpr Point kOrigin{16, 46};
 inline constexpr Row kMissions{{28, 16}, {0, 45}};
 inline constexpr Row kStamps{{88, 4}, {0, 45}};
 // These four are measured from their mission's row.
-inline constexpr auto kTitle = pageText({14, 6}, {245, 30}, 26).coloured(COLOR_BLACK).outlined(COLOR_WHITE);
-inline constexpr auto kDescription = plainText({4, 21}, {284, 40}, 15).top().coloured(COLOR_BLACK);
+inline constexpr auto kTitle = pageText({14, 7}, {245, 30}, 26).coloured(COLOR_BLACK).outlined(COLOR_WHITE);
+inline constexpr auto kDescription = plainText({4, 22}, {284, 40}, 15).top().coloured(COLOR_BLACK);
 inline constexpr auto kReward = plainText({154, 3}, {90, 30}, 18).outlined();
-inline constexpr auto kRewardNumber = plainText({166, 20}, {65, 30}, 20).coloured(COLOR_GOLD).outlined();
+inline constexpr auto kRewardNumber = plainText({166, 20}, {65, 30}, 20).outlined();
 
 inline constexpr auto kBonusCoin = pageText({54, 159}, {150, 30}, 24).left().outlined();
 inline constexpr Point kBonusBar{55, 178.5};
-inline constexpr auto kBonusNumber = pageText({109.5, 178}, {130, 30}, 22).outlined();
+inline constexpr auto kBonusNumber = pageText({109.5, 177.5}, {130, 30}, 22).outlined();
 
 inline constexpr Point kPortrait{245, 10.5};
 inline constexpr auto kHealth = pageText({322, 7.5}, {100, 30}, 22).left().outlined();
@@ -153,14 +153,14 @@ inline constexpr Point kSelected{-3, -3.5};
 inline constexpr Point kImage{205, 12};
 inline constexpr auto kTitle = pageText({253, 15}, {220, 60}, 50);
 inline constexpr auto kLevel = pageText({206, 57}, {80, 30}, 18);
-inline constexpr auto kDesc = pageText({253, 51}, {215, 90}, 18).top();
+inline constexpr auto kDesc = pageText({253, 51}, {215, 90}, 17).top();
 inline constexpr auto kNextLevel = pageText({206, 108}, {80, 30}, 15);
 inline constexpr auto kNextLevelDesc = pageText({253, 105}, {218, 40}, 18);
 inline constexpr auto kNextLevelChance = pageText(kNextLevelDesc.at, {215, 40}, 18);
 inline constexpr auto kUpgradeCost = pageText({206, 123}, {100, 30}, 15);
 inline constexpr auto kUpgradeCostNumber = pageText({206, 135}, {220, 30}, 32);
-inline constexpr auto kUnlock = pageText({253, 80}, {215, 30}, 15).coloured(COLOR_RED);
-inline constexpr auto kUnlockProgress = pageText({253, 90}, {215, 30}, 15).coloured(COLOR_RED);
+inline constexpr auto kUnlock = pageText({253, 80}, {215, 28}, 15).coloured(COLOR_RED);
+inline constexpr auto kUnlockProgress = pageText({253, 90}, {215, 36}, 15).coloured(COLOR_RED);
 inline constexpr Point kUpgrade{322, 125};
 inline constexpr Point kLevelUpEffect{247, 32};
 } // namespace powerup
@@ -180,10 +180,10 @@ inline constexpr auto kTitle = pageText({202, 10}, {80, 28}, 24).top().coloured(
 inline constexpr auto kPage = pageText({315, 10}, {100, 28}, 24).right().top().coloured(COLOR_BLACK);
 inline constexpr auto kTopText = pageText({189, 30}, {360, 52}, 12).coloured(COLOR_BLACK);
 inline constexpr auto kRightText = pageText({270, 52}, {186, 140}, 22).coloured(COLOR_BLACK);
-inline constexpr auto kBottomText = pageText({191, 114}, {352, 66}, 18).coloured(COLOR_BLACK);
+inline constexpr auto kBottomText = pageText({191, 114}, {352, 66}, 17).coloured(COLOR_BLACK);
 inline constexpr Row kPortraits{{204.5, 38}, {50, 0}};
 inline constexpr Point kRun{208, 62};
-inline constexpr std::array<Point, 2> kScientists{{{276, 36}, {282, 36}}};
+inline constexpr std::array<Point, 2> kScientists{{{276, 33}, {282, 33}}};
 inline constexpr Row kPowerUps{{203, 60}, {40, 0}};
 inline constexpr Point kTeleporter{257, 33};
 inline constexpr double kSmallPictureScale = 0.35;
