@@ -137,7 +137,7 @@ inline constexpr std::array kEffectLines{pageText({287, 43}, {222, 36}, 28),
                                          pageText({287, 73}, {222, 36}, 28)};
 inline constexpr Row kCostumes{{132.5, 149}, {40, 0}};
 inline constexpr Point kBuy{297, 151.5};
-inline constexpr double kBuyLabelSize = 20;
+inline constexpr double kBuyLabelSize = 26;
 // These two do not slide with the page.
 inline constexpr Point kLock{151.5, 33};
 inline constexpr Point kUnlockEffect = kLock;
@@ -153,7 +153,7 @@ inline constexpr Point kSelected{-3, -3.5};
 inline constexpr Point kImage{205, 12};
 inline constexpr auto kTitle = pageText({253, 15}, {220, 60}, 50);
 inline constexpr auto kLevel = pageText({206, 57}, {80, 30}, 18);
-inline constexpr auto kDesc = pageText({253, 51}, {215, 90}, 17).top();
+inline constexpr auto kDesc = pageText({253, 51}, {215, 90}, 16).top();
 inline constexpr auto kNextLevel = pageText({206, 108}, {80, 30}, 15);
 inline constexpr auto kNextLevelDesc = pageText({253, 105}, {218, 40}, 18);
 inline constexpr auto kNextLevelChance = pageText(kNextLevelDesc.at, {215, 40}, 18);
