@@ -27,8 +27,11 @@ bool videoReady(const std::string& zone) {
     return Brakko::AdColony_Available && services().videoAds()->videoReady(zone);
 }
 
-void showVideo(const std::string& zone) {
+/// Returns whether the zone had one.
+bool showReadyVideo(const std::string& zone) {
+    if (!videoReady(zone)) return false;
     attempt([&] { services().videoAds()->showVideo(zone); });
+    return true;
 }
 
 void payVideoReward() {
@@ -215,21 +218,19 @@ void Brakko::disconnectServices() {
 }
 
 void Brakko::CheckInterstitialVideo_Available() {
-    if (!AdColony_Interstitial_Available)
-        AdColony_Interstitial_Available = videoReady(serviceSettings.AdColony_VideoZone_2);
+    if (videoReady(serviceSettings.AdColony_VideoZone_2)) AdColony_Interstitial_Available = true;
 }
 
 void Brakko::CheckV4VC_Available() {
-    if (!AdColony_V4VC_Available) AdColony_V4VC_Available = videoReady(serviceSettings.AdColony_VideoZone_1);
+    if (videoReady(serviceSettings.AdColony_VideoZone_1)) AdColony_V4VC_Available = true;
 }
 
 void Brakko::playVideo() {
-    if (videoReady(serviceSettings.AdColony_VideoZone_2)) showVideo(serviceSettings.AdColony_VideoZone_2);
+    showReadyVideo(serviceSettings.AdColony_VideoZone_2);
 }
 
 void Brakko::playV4VC() {
-    if (!videoReady(serviceSettings.AdColony_VideoZone_1)) return trace("not available");
-    showVideo(serviceSettings.AdColony_VideoZone_1);
+    if (!showReadyVideo(serviceSettings.AdColony_VideoZone_1)) trace("not available");
 }
 
 } // namespace game

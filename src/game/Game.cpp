@@ -15,11 +15,12 @@
 namespace game {
 namespace {
 
-std::shared_ptr<SoundManager> createManager(platform::Bus bus, std::span<const std::string_view> ids) {
+void ensureManager(std::shared_ptr<SoundManager>& manager, platform::Bus bus,
+                   std::span<const std::string_view> ids) {
+    if (manager) return;
     display::Stage& stage = display::Stage::current();
-    auto manager = std::make_shared<SoundManager>(stage.device().audio, stage.clock(), bus);
+    manager = std::make_shared<SoundManager>(stage.device().audio, stage.clock(), bus);
     for (const std::string_view id : ids) manager->addSound(id, Game::assets_sound.getSound(id));
-    return manager;
 }
 
 void releaseManager(std::shared_ptr<SoundManager>& manager) {
@@ -61,9 +62,8 @@ Game::Game() {
 void Game::LoadSound() {
     assets_sound.enqueue(NameListDB::FOLDER_SOUND);
     assets_sound.loadQueue([] {
-        if (!GameDB.bgmManager) GameDB.bgmManager = createManager(platform::Bus::Music, NameListDB::kMusic);
-        if (!GameDB.sfxManager)
-            GameDB.sfxManager = createManager(platform::Bus::Effects, NameListDB::kEffects);
+        ensureManager(GameDB.bgmManager, platform::Bus::Music, NameListDB::kMusic);
+        ensureManager(GameDB.sfxManager, platform::Bus::Effects, NameListDB::kEffects);
     });
 }
 

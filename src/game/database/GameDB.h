@@ -106,8 +106,7 @@ struct GameRecord : SavedProgress, Progression, EscapeTuning {
     EnumArray<HeroId, Costume> HERO_SELECT_COSTUME = HERO_EQUIPPED;
 
     StageId STAGE_ACTIVE = StageId::Stage_1;
-    /// The last exit has been passed after the game was completed: high risk and the richest coins from now
-    /// on.
+    /// The last exit has been passed in a completed game: only high risk and the richest coins from now on.
     bool STAGE_5_CLEARED = false;
     /// In percent, for each of a pattern's three trap slots.
     std::array<double, 3> TRAPCHANCE{80, 50, 30};

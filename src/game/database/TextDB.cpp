@@ -71,11 +71,6 @@ bool isNewsId(int id) {
     return id >= 1 && id <= kNewsCount;
 }
 
-template <std::size_t Count>
-std::string_view anyOf(const std::array<std::string_view, Count>& names) {
-    return names[roll(Count) - 1];
-}
-
 } // namespace
 
 const std::array<std::string_view, 20> LOADING_TIPS{
@@ -106,11 +101,11 @@ int getRandomTextID() {
 }
 
 std::string_view getRandomDoctorName() {
-    return anyOf(kDoctors);
+    return drawFrom(kDoctors);
 }
 
 std::string_view getRandomFemaleName() {
-    return anyOf(kWomen);
+    return drawFrom(kWomen);
 }
 
 std::string getRandomText(int id) {

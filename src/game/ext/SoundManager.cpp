@@ -111,8 +111,9 @@ void SoundManager::dispose() {
 
 SoundManager::Entry& SoundManager::playingEntry(std::string_view id) {
     const auto found = playing_.find(id);
-    if (found == playing_.end())
+    if (found == playing_.end()) {
         throw SoundError(fmt::format("This sound (id = {} ) is not currently playing", id));
+    }
     return *found->second;
 }
 

@@ -16,6 +16,10 @@ constexpr EnumArray<ActorAction, NameListDB::Name> kActionNames{{"Empty", "Full"
 
 /// For the depth bands 1 to 5: a crowd looks deep when those behind stand a little higher.
 constexpr double kJitterByBand[] = {-3, -2, 1, 2, 0};
+/// Pits lie behind everything, the other traps and the Droper behind the hero, the heavy guards in front.
+constexpr int kRearmostBand = 0;
+constexpr int kBandBehindHero = 2;
+constexpr int kBandBeforeHero = 3;
 
 /// How much faster than the map a startled scientist runs.
 constexpr double kFleeingSpeed = 1.8;
@@ -29,6 +33,7 @@ Actor::Actor(ActorKind kind, display::Point position) : NAME(kind), shadow(kind)
     drawDepthBand();
     initActor();
     applyUpgrades();
+    initBehaviour();
     changeActorAction(currentAction);
     shadow.follow(*this);
 }
@@ -45,13 +50,13 @@ void Actor::createActorArt() {
 
 void Actor::drawDepthBand() {
     if (isTrap(NAME)) {
-        line = NAME == ActorKind::PoisonTrap ? 0 : 2;
+        line = NAME == ActorKind::PoisonTrap ? kRearmostBand : kBandBehindHero;
     } else if (NAME == ActorKind::Warden || NAME == ActorKind::SWAT) {
-        line = 3;
-        y += 1;
+        line = kBandBeforeHero;
+        y += kJitterByBand[line - 1];
     } else {
-        const int band = roll(5);
-        line = NAME == ActorKind::Droper ? 2 : band;
+        const int band = roll(std::size(kJitterByBand));
+        line = NAME == ActorKind::Droper ? kBandBehindHero : band;
         y += kJitterByBand[band - 1];
     }
 }
@@ -64,13 +69,6 @@ void Actor::initActor() {
     dx = traits_.dx;
     isCoin = isCarrier(NAME);
     canbehit = traits_.has(ActorAction::Dead);
-
-    if (isCoin || isScientist(NAME) || NAME == ActorKind::Droper) direction = Direction::Left;
-    if (NAME == ActorKind::Droper) countertime_droper_Attack = 90 + 15 * roll(10);
-    if (NAME == ActorKind::PatrolBot) {
-        direction = roll(2) == 1 ? Direction::Left : Direction::Right;
-        countertime_changehdirection = 40 + 5 * roll(8);
-    }
 }
 
 void Actor::applyUpgrades() {

@@ -69,6 +69,7 @@ private:
     void face(Direction side, ActorAction action);
     bool atEndOfClip() const { return inLastFrames(*actorArt[currentAction], 2); }
 
+    void initBehaviour();
     void animateCarrier();
     void animateAttack();
     void animateReload();

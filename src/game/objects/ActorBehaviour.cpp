@@ -16,12 +16,11 @@ struct PatrolLeg {
     double dx;
     int pause;
     Direction next;
-    /// The next leg lasts this many frames plus five times a roll of the die.
-    int nextFrames;
-    int nextDie;
+    RandomFrames nextWalk;
 };
-constexpr PatrolLeg kPatrolLeft{-0.4, 10, Direction::Right, 40, 6};
-constexpr PatrolLeg kPatrolRight{5, 15, Direction::Left, 60, 10};
+constexpr PatrolLeg kPatrolLeft{-0.4, 10, Direction::Right, {40, 5, 6}};
+constexpr PatrolLeg kPatrolRight{5, 15, Direction::Left, {60, 5, 10}};
+constexpr RandomFrames kPatrolFirstWalk{40, 5, 8};
 
 constexpr double kDroperSpeed = 1;
 constexpr int kDroperPause = 10;
@@ -31,13 +30,19 @@ constexpr double kDroperRightEnd = 420;
 constexpr double kDroperLastTurn = 70;
 constexpr double kDroperAttackFrom = 270;
 constexpr double kDroperAttackTo = 410;
-
-template <class... Actions>
-ActorAction drawOneOf(Actions... actions) {
-    return std::array{actions...}[roll(sizeof...(actions)) - 1];
-}
+constexpr RandomFrames kDroperFirstAttack{90, 15, 10};
+constexpr RandomFrames kDroperNextAttack{180, 15, 8};
 
 } // namespace
+
+void Actor::initBehaviour() {
+    if (isCarrier(NAME) || isScientist(NAME) || NAME == ActorKind::Droper) direction = Direction::Left;
+    if (NAME == ActorKind::Droper) countertime_droper_Attack = kDroperFirstAttack.draw();
+    if (NAME == ActorKind::PatrolBot) {
+        direction = drawFrom(std::array{Direction::Left, Direction::Right});
+        countertime_changehdirection = kPatrolFirstWalk.draw();
+    }
+}
 
 void Actor::animation() {
     if (currentAction == ActorAction::Dead) {
@@ -105,7 +110,7 @@ void Actor::steerPatrolBot() {
         }
     }
     if (countertime_patrolbot_Idle > 0 && --countertime_patrolbot_Idle <= 0) {
-        countertime_changehdirection = leg.nextFrames + 5 * roll(leg.nextDie);
+        countertime_changehdirection = leg.nextWalk.draw();
         face(leg.next, ActorAction::Run);
     }
 }
@@ -114,7 +119,7 @@ void Actor::animateDroperTimer() {
     if (--countertime_droper_Attack > 0 || countertime_droper_Idle > 0) return;
     if (x < kDroperAttackFrom || x > kDroperAttackTo) return;
     changeActorAction(ActorAction::Attack);
-    countertime_droper_Attack = 180 + 15 * roll(8);
+    countertime_droper_Attack = kDroperNextAttack.draw();
 }
 
 void Actor::animateDroperFlight() {
@@ -144,9 +149,9 @@ void Actor::animateScientist() {
 void Actor::drawMood() {
     using enum ActorAction;
     switch (currentAction) {
-        case Walk: return changeActorAction(drawOneOf(Idle, Idle2, Walk));
-        case Idle: return changeActorAction(drawOneOf(Idle, Idle2, Idle3, Walk));
-        case Idle2: return changeActorAction(drawOneOf(Idle, Idle3, Walk));
+        case Walk: return changeActorAction(drawFrom(std::array{Idle, Idle2, Walk}));
+        case Idle: return changeActorAction(drawFrom(std::array{Idle, Idle2, Idle3, Walk}));
+        case Idle2: return changeActorAction(drawFrom(std::array{Idle, Idle3, Walk}));
         default: return face(direction == Direction::Left ? Direction::Right : Direction::Left, Walk);
     }
 }

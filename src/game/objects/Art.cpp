@@ -23,14 +23,4 @@ display::Clip* addClip(display::Container& owner, const display::AssetManager& a
     return clip;
 }
 
-void showAndPlay(display::Clip& clip) {
-    clip.visible = true;
-    clip.play();
-}
-
-void stopAndHide(display::Clip& clip) {
-    clip.stop();
-    clip.visible = false;
-}
-
 } // namespace game

@@ -5,6 +5,7 @@
 #include "display/AssetManager.h"
 #include "display/Clip.h"
 #include "display/Container.h"
+#include "game/ClipControl.h"
 #include "game/GlobalScale.h"
 #include "game/database/Ids.h"
 
@@ -24,14 +25,6 @@ void placeArt(display::Image& art, display::Point offset = {});
 /// Adds a frame sequence to `owner` as a placed clip, which starts out stopped and hidden.
 display::Clip* addClip(display::Container& owner, const display::AssetManager& assets,
                        std::string_view prefix, Playback playback, display::Point offset = {});
-
-void showAndPlay(display::Clip& clip);
-void stopAndHide(display::Clip& clip);
-
-/// Whether the clip shows one of its last `count` frames.
-inline bool inLastFrames(const display::Clip& clip, int count) {
-    return clip.currentFrame() >= clip.numFrames() - count;
-}
 
 /// The clips of one figure, such as one for each action. An action without art has a null clip.
 template <class Action>

@@ -14,11 +14,21 @@ constexpr int kDropThroughFrames = 10;
 
 } // namespace
 
-Hero::Hero(Costume costume, display::Point position) : NAME(costume), HP(GameDB.HERO_TOTALHP) {
+Hero::Hero(Costume costume, display::Point position) : NAME(costume) {
     setPosition(position);
     touchable = false;
     createHeroArt();
-    heroArt[HeroAction::Start]->visible = true;
+    initHero();
+    changeHeroAction(HeroAction::Start);
+    setHeroStartStop();
+}
+
+void Hero::initHero() {
+    HP = GameDB.HERO_TOTALHP;
+    isInvulnerable = false;
+    isIgnorePlatform = false;
+    isInPowerSuit = false;
+    setDeactiveBuff();
     GameDB.heroAlive = true;
 }
 
@@ -37,7 +47,7 @@ void Hero::changeHeroAction(HeroAction action) {
 }
 
 void Hero::setHeroStart() {
-    heroArt[HeroAction::Start]->setCurrentFrame(0);
+    setHeroStartStop();
     heroArt[HeroAction::Start]->play();
 }
 

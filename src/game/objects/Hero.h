@@ -28,6 +28,7 @@ enum class Buff {
 template <>
 inline constexpr std::size_t kCount<Buff> = 9;
 
+/// The three allies stand in the order of HeroId.
 enum class Ally { none, zu, vo, ka };
 
 /// The player's character. It only moves itself vertically and never stops a fall: the level scene lands it.
@@ -67,6 +68,7 @@ public:
 
     void changeHeroAction(HeroAction action);
     void setHeroStart();
+    void setHeroStartStop() { heroArt[HeroAction::Start]->stop(); }
     void setRun();
     void setJump();
     void setJumpDown();
@@ -93,6 +95,8 @@ public:
 
 private:
     void createHeroArt();
+    /// Full health and no buff, for a new hero and a revived one alike.
+    void initHero();
     Clips& allyArt(Ally ally) { return heroArtAlly[fromNumber<HeroId>(static_cast<int>(ally))]; }
 
     void animateBuff();

@@ -57,7 +57,7 @@ void Hero::setDeactiveBuff() {
 }
 
 void Hero::RandomCallAlly() {
-    callally_hero = kAllies[heroOf(NAME)][roll(2) - 1];
+    callally_hero = drawFrom(kAllies[heroOf(NAME)]);
     if (display::Clip* clip = allyArt(callally_hero)[currentAction]) showAndPlay(*clip);
 }
 

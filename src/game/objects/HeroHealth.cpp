@@ -6,6 +6,18 @@
 #include "game/objects/Hero.h"
 
 namespace game {
+namespace {
+
+/// The hero is hidden and shown in turn, for this many frames each.
+constexpr int kReviveFlickerFrames = 10;
+constexpr int kHitFlickerFrames = 5;
+
+/// Writes only at the turning points, because a blink and a revive share the one opacity.
+void flicker(display::Opacity& alpha, int framesLeft, int stretch) {
+    if (framesLeft % stretch == 0) alpha = (framesLeft / stretch) % 2 == 0 ? 1 : 0;
+}
+
+} // namespace
 
 void Hero::setDebuff(double damage) {
     takeDamage(damage);
@@ -35,11 +47,7 @@ void Hero::setDeadPoison() {
 
 void Hero::setRevive() {
     visible = true;
-    HP = GameDB.HERO_TOTALHP;
-    isIgnorePlatform = false;
-    isInPowerSuit = false;
-    setDeactiveBuff();
-    GameDB.heroAlive = true;
+    initHero();
     isInvulnerable = true;
     countertimereviveinvicibility = GameDB.REVIVETIMEINVICIBILITY;
     changeHeroAction(HeroAction::Run);
@@ -67,16 +75,15 @@ void Hero::setBlinking() {
 void Hero::animateRevive() {
     if (!isInvulnerable) return;
     const int left = --countertimereviveinvicibility;
-    if (left % 20 == 10) alpha = 0;
-    if (left % 20 == 0) alpha = 1;
+    flicker(alpha, left, kReviveFlickerFrames);
     if (left <= 0) isInvulnerable = false;
 }
 
 void Hero::animateBlink() {
     if (!isBlinking) return;
     const int left = --countertimeBlinking;
-    if (left % 10 == 5) alpha = 0;
-    if (left % 10 == 0 || left <= 1) alpha = 1;
+    flicker(alpha, left, kHitFlickerFrames);
+    if (left <= 1) alpha = 1;
     if (left > 0) return;
     isBlinking = false;
     if (currentAction == HeroAction::Flinch) changeHeroAction(HeroAction::Run);

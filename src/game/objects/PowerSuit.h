@@ -16,7 +16,7 @@ public:
     explicit PowerSuit(display::Point position);
 
     /// The suit's height on line 1, 2 or 3.
-    static constexpr double lineY(int line) { return 85 + 55 * line; }
+    static constexpr double lineY(int line) { return kUpperLineY + kLineSpacing * (line - 1); }
 
     ShadowCollision shadow;
     /// Changed through changePowerSuitAction() only.
@@ -43,6 +43,9 @@ public:
     void playCurrentAnimation() { powersuitArt[currentAction]->play(); }
 
 private:
+    static constexpr double kUpperLineY = 140;
+    static constexpr double kLineSpacing = 55;
+
     void startLineChange(int step);
     void animateLineChange();
 

@@ -7,6 +7,10 @@ namespace game {
 namespace {
 
 constexpr int kLogoFrames = 180;
+constexpr int kLogoRate = 40;
+/// The backdrop is a small plain square, blown up beyond the edges of the stage.
+constexpr display::Point kBackdropCorner{-30, -30};
+constexpr double kBackdropScale = 52;
 
 } // namespace
 
@@ -18,9 +22,9 @@ void LomaruLogoScene::LoadScene() {
 
 void LomaruLogoScene::Initialize() {
     visible = true;
-    addImage(assets_logo, NameListDB::UI_SHADOW, {-30, -30})->setScale(52);
+    addImage(assets_logo, NameListDB::UI_SHADOW, kBackdropCorner)->setScale(kBackdropScale);
 
-    display::Clip* logo = addClip(assets_logo, NameListDB::UI_LOMARUINTRO, 40);
+    display::Clip* logo = addClip(assets_logo, NameListDB::UI_LOMARUINTRO, kLogoRate);
     logo->loop = false;
     logo->setScale(1);
     logo->setPosition({(GameDB.GAMEWIDTH - logo->width()) / 2, (GameDB.GAMEHEIGHT - logo->height()) / 2});

@@ -9,6 +9,7 @@ class LomaruLogoScene : public Scene {
 public:
     void LoadScene() override;
     void Initialize();
+    void disposePermanent() { dispose(); }
 
 protected:
     void onEnterFrame() override;

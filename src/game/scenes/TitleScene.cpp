@@ -18,6 +18,12 @@ using namespace NameListDB;
 constexpr int kSignInLockFrames = 120;
 constexpr double kSignInScale = 0.25;
 
+/// In each blink the prompt fades out, stays away for a moment, fades in and stays until the next.
+constexpr int kBlinkFrames = 70;
+constexpr int kBlinkFadeFrames = 20;
+constexpr int kBlinkReturnsAfter = 30;
+constexpr double kBlinkStep = 0.05;
+
 constexpr display::TextStyle kPromptStyle{.font = kInfiniumGuardian,
                                           .size = 12,
                                           .color = 0xFFFFFF,
@@ -132,9 +138,12 @@ void TitleScene::onEnterFrame() {
 void TitleScene::animateTouchScreen() {
     if (!LoadingDone || !textfield_touchscreen->visible) return;
     const int count = ++counter_textfield_touchscreen;
-    if (count <= 20) textfield_touchscreen->alpha -= 0.05;
-    if (count > 30 && count <= 50) textfield_touchscreen->alpha += 0.05;
-    if (count >= 70) counter_textfield_touchscreen = 0;
+    const auto fadingAfter = [count](int start) {
+        return count > start && count <= start + kBlinkFadeFrames;
+    };
+    if (fadingAfter(0)) textfield_touchscreen->alpha -= kBlinkStep;
+    if (fadingAfter(kBlinkReturnsAfter)) textfield_touchscreen->alpha += kBlinkStep;
+    if (count >= kBlinkFrames) counter_textfield_touchscreen = 0;
 }
 
 void TitleScene::onButtonClick(const display::Button& button) {

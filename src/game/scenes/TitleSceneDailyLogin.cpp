@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "display/Stage.h"
+#include "game/ClipControl.h"
 #include "game/Game.h"
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
@@ -32,12 +33,6 @@ constexpr std::array<Reward, 3> kRewards{{
     {UI_DAILYLOGIN_REWARD_MEDIUM, 7500, 5},
     {UI_DAILYLOGIN_REWARD_HIGH, 10000, 6},
 }};
-
-void replay(display::Clip& clip) {
-    clip.visible = true;
-    clip.stop();
-    clip.play();
-}
 
 } // namespace
 
@@ -112,8 +107,7 @@ void TitleScene::playDailyLoginAnimation() {
 }
 
 void TitleScene::animateDailyLogin() {
-    if (!dailylogin_bg || !dailylogin_bg->visible) return;
-    if (dailylogin_bg->currentFrame() < dailylogin_bg->numFrames() - 1) return;
+    if (!dailylogin_bg || !dailylogin_bg->visible || !inLastFrames(*dailylogin_bg, 1)) return;
     dailylogin_bg->visible = false;
     dailylogin_animation->visible = false;
     randomizeDailyLoginReward();
@@ -124,8 +118,7 @@ void TitleScene::randomizeDailyLoginReward() {
     std::size_t tier = 0;
     while (draw > kRewards[tier].highestRoll) ++tier;
 
-    dailylogin_reward[tier]->visible = true;
-    dailylogin_reward[tier]->play();
+    showAndPlay(*dailylogin_reward[tier]);
     GameDB.addChips(kRewards[tier].chips);
     playEffect(SFX_COIN);
     saveToLocalcache();

@@ -31,7 +31,6 @@ TEST_F(ServiceGlue, StartUpConnectsEachServiceInOrder) {
 
     services.rate.rated = true;
     services.video.failures = 1;
-    enter(SceneId::Title);
     launch();
     EXPECT_EQ(services.count("rate.launch"), 0);
     EXPECT_FALSE(Brakko::AdColony_Available);
@@ -89,19 +88,29 @@ TEST_F(ServiceGlue, AVideoPlaysInSilenceAndItsRewardShowsInTheMenu) {
 }
 
 TEST_F(ServiceGlue, EachZoneLatchesAndPlaysOnItsOwn) {
+    const struct {
+        const char* ready;
+        bool interstitialSeen;
+        bool rewardedSeen;
+        FakeServices::Calls calls;
+    } moments[]{
+        {"", false, false, {}},
+        {"interstitialZone", true, false, {"video.show interstitialZone"}},
+        {"rewardedZone", true, true, {"video.show rewardedZone"}},
+        {"", true, true, {}},
+    };
     launch();
     takeCalls();
-    for (const char* ready : {"", "interstitialZone", "rewardedZone", ""}) {
-        const bool seenBefore = Brakko::AdColony_Interstitial_Available;
+    for (const auto& [ready, interstitialSeen, rewardedSeen, calls] : moments) {
         services.video.readyZone = ready;
         Brakko::CheckInterstitialVideo_Available();
         Brakko::CheckV4VC_Available();
         Brakko::playVideo();
         Brakko::playV4VC();
-        EXPECT_EQ(Brakko::AdColony_V4VC_Available, seenBefore);
+        EXPECT_EQ(Brakko::AdColony_Interstitial_Available, interstitialSeen);
+        EXPECT_EQ(Brakko::AdColony_V4VC_Available, rewardedSeen);
+        EXPECT_EQ(takeCalls(), calls);
     }
-    EXPECT_TRUE(Brakko::AdColony_Interstitial_Available);
-    EXPECT_THAT(takeCalls(), ElementsAre("video.show interstitialZone", "video.show rewardedZone"));
 }
 
 TEST_F(ServiceGlue, ALoginOpensTheShareDialogOnlyInALoadedMenu) {
@@ -133,8 +142,9 @@ TEST_F(ServiceGlue, BannerFailuresAreRetriedOnceAndNeverFatal) {
     EXPECT_THAT(takeCalls(), ElementsAre("banner.show", "banner.hide"));
 
     services.banner.failures = 2;
-    for (const Notice notice : {Notice::AdReceived, Notice::ScreenDismissed, Notice::LeftApplication})
+    for (const Notice notice : {Notice::AdReceived, Notice::ScreenDismissed, Notice::LeftApplication}) {
         services.banner.notify(notice);
+    }
     EXPECT_THAT(takeCalls(), ElementsAre("banner.load secondUnit", "banner.destroy"));
 }
 

@@ -154,8 +154,9 @@ TEST_F(SoundManagerTest, MisuseIsNamed) {
         {[&] { sounds.getSoundVolume("calm"); },
          "You are trying to get a non-existent volume. Play the sound first in order to assign a volume."},
     };
-    for (const auto& [misuse, message] : cases)
+    for (const auto& [misuse, message] : cases) {
         EXPECT_THAT(misuse, ThrowsMessage<SoundError>(StrEq(message)));
+    }
     EXPECT_EQ(heard("wild"), 0);
 }
 

@@ -94,8 +94,9 @@ TEST_F(Title, TheComicKeepsItsTimetable) {
     int now = 1;
     for (const auto& [count, alphas] : moments) {
         step(count - std::exchange(now, count));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(alphaOf("comic" + std::to_string(i + 1)), alphas[i], 1e-9) << count;
+        }
     }
     EXPECT_FALSE(find("titlemenu"));
     step();

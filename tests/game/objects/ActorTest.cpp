@@ -212,6 +212,24 @@ TEST_F(ActorTest, ADroperShuttlesAcrossTheScreenBombsOnTheRightAndLeavesWhenTheH
     stepUntil(droper, [&] { return droper.x < 0; });
 }
 
+TEST_F(ActorTest, ADroperWithinItsSpanWaitsADrawnTimeBeforeEachAttack) {
+    std::set<int> firstWaits;
+    std::set<int> laterWaits;
+    for (int i = 0; i < 80; ++i) {
+        Actor& droper = spawn(Droper);
+        const auto attacksWhileHeldInPlace = [&] {
+            droper.x = 300;
+            return droper.currentAction == Attack;
+        };
+        firstWaits.insert(stepUntil(droper, attacksWhileHeldInPlace));
+        const int attacking = stepUntil(droper, [&] { return droper.currentAction == Run; });
+        laterWaits.insert(attacking + stepUntil(droper, attacksWhileHeldInPlace));
+        droper.dispose();
+    }
+    EXPECT_THAT(firstWaits, ElementsAre(105, 120, 135, 150, 165, 180, 195, 210, 225, 240));
+    EXPECT_THAT(laterWaits, ElementsAre(195, 210, 225, 240, 255, 270, 285, 300));
+}
+
 TEST_F(ActorTest, AScientistPottersAboutUntilStartledAndThenOutrunsTheMap) {
     Actor& scientist = spawn(Scientist);
     std::set<std::pair<ActorAction, ActorAction>> moods;

@@ -12,11 +12,6 @@ inline display::Clip* waiting(display::Clip* clip, Playback playback) {
     return clip;
 }
 
-inline void replay(display::Clip& clip) {
-    clip.setCurrentFrame(0);
-    showAndPlay(clip);
-}
-
 /// Stops and hides a clip that shows its last frame, and tells whether it did.
 inline bool putAwayAtEnd(display::Clip& clip) {
     if (!clip.visible || !inLastFrames(clip, 1)) return false;

@@ -43,12 +43,6 @@ constexpr EnumArray<StageId, StageTerrain> kStages{{
     {&kNormal2Catalogue, kTraps5, kTiles5},
 }};
 
-/// Where there is no choice no die is thrown.
-template <class T>
-T drawFrom(std::span<const T> choices) {
-    return choices.size() == 1 ? choices[0] : choices[roll(static_cast<int>(choices.size())) - 1];
-}
-
 std::array<bool, 3> drawEach(const std::array<double, 3>& percentChances) {
     std::array<bool, 3> won{};
     for (std::size_t i = 0; i < won.size(); ++i) won[i] = roll(100) <= percentChances[i];

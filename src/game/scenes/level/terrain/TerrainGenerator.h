@@ -68,8 +68,7 @@ public:
     /// The step of one frame: lays the next pattern if it is due.
     void system_createPlatform(TerrainFactory& factory, TerrainOverrides overrides);
 
-    /// Lays one pattern. The order of creation matters: it is the order of the scene's lists, and so of
-    /// drawing.
+    /// The order of creation matters: it is the order of the scene's lists, and so of drawing.
     void layPattern(TerrainFactory& factory, const Catalogue& catalogue, int number,
                     const PatternDraws& draws, bool inComboTime);
 

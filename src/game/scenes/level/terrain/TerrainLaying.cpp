@@ -38,6 +38,7 @@ constexpr std::string_view kComboArrangements[] = {
     "333222111..",
 };
 // clang-format on
+/// From the middle to the left, and then to the right.
 constexpr int kComboLayingOrder[] = {5, 4, 3, 2, 1, 0, 6, 7, 8, 9, 10};
 constexpr double kComboFirstX = 520;
 constexpr double kComboSpacing = 30;
@@ -51,8 +52,8 @@ void layTiles(TerrainFactory& factory, const Pattern& pattern, TileOrder order, 
         const Slot slot = order == TileOrder::ByColumn
                               ? Slot{i / 2 + 1, i % 2 + 1}
                               : Slot{i % kPatternColumns + 1, i / kPatternColumns + 1};
-        if (pattern.hasTile(slot))
-            factory.createPlatform(kind, Column_PositionX(slot.column), Line_PositionY[slot.line]);
+        if (!pattern.hasTile(slot)) continue;
+        factory.createPlatform(kind, Column_PositionX(slot.column), Line_PositionY[slot.line]);
     }
 }
 
@@ -74,7 +75,7 @@ void layCoinGroups(TerrainFactory& factory, const Slots& slots, const PatternDra
 }
 
 void layComboCoins(TerrainFactory& factory, ParticleKind coin) {
-    const std::string_view lines = kComboArrangements[roll(std::size(kComboArrangements)) - 1];
+    const std::string_view lines = drawFrom(kComboArrangements);
     for (const int place : kComboLayingOrder) {
         if (lines[place] == '.') continue;
         factory.createParticle(coin, kComboFirstX + kComboSpacing * place,
