@@ -11,8 +11,10 @@ class Button : public Container {
 public:
     explicit Button(Texture texture);
 
+    static constexpr double kPressedScale = 0.9;
+
     /// How far the button shrinks while it is held; at 1 it keeps its size.
-    double scaleWhenDown = 0.9;
+    double scaleWhenDown = kPressedScale;
 
     const Texture& texture() const { return image_->texture(); }
     void setTexture(Texture texture) { image_->setTexture(std::move(texture)); }

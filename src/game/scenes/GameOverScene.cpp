@@ -45,6 +45,7 @@ void GameOverScene::drawScreen() {
     addImage(assets, NameListDB::UI_BTN_REVIVE_OFF, {235, 165});
     btn_revive_on = addButton(assets, NameListDB::UI_BTN_REVIVE_ON, {235, 165});
     btn_home = addButton(assets, NameListDB::UI_BTN_HOME, {315, 165});
+    btn_revive_on->scaleWhenDown = btn_home->scaleWhenDown = display::Button::kPressedScale;
 
     const auto addCaption = [this](std::string_view text, std::uint32_t color, display::Point at) {
         return addText({90, 20}, text,

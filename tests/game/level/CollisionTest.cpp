@@ -3,11 +3,23 @@
 namespace game {
 namespace {
 
-using Collision = LevelTest;
 using enum ActorKind;
 using enum ParticleKind;
 
 enum class Cover { None, Shield, Suit, Fever, Teleporter };
+
+class Collision : public LevelTest {
+protected:
+    /// With ten half hearts, on the stage that has the most kinds.
+    void startUnder(Cover cover) {
+        startOnBareFloor(StageId::Stage_5);
+        setHealth(10);
+        if (cover == Cover::Shield) hero().setActiveBuff(Buff::Shield);
+        if (cover == Cover::Suit) boardSuit();
+        if (cover == Cover::Fever) landHits(30);
+        if (cover == Cover::Teleporter) bringOnTeleporter();
+    }
+};
 
 TEST_F(Collision, ATouchCostsWhatTheKindAndTheHerosCoverSay) {
     const struct {
@@ -27,19 +39,43 @@ TEST_F(Collision, ATouchCostsWhatTheKindAndTheHerosCoverSay) {
     };
     for (const auto& [kind, cover, damage, knockedOut, trapHits] : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << indexOf(kind) << ", cover " << indexOf(cover));
-        startOnBareFloor(StageId::Stage_5);
-        setHealth(10);
+        startUnder(cover);
         GameDB.DEATHFROMTRAP = 0;
-        if (cover == Cover::Shield) hero().setActiveBuff(Buff::Shield);
-        if (cover == Cover::Suit) boardSuit();
-        if (cover == Cover::Fever) landHits(30);
-        if (cover == Cover::Teleporter) bringOnTeleporter();
 
         const Actor& actor = placeOnHero(kind);
         run();
         EXPECT_EQ(hero().HP, 10 - damage);
         EXPECT_EQ(actor.dying, knockedOut);
         EXPECT_EQ(GameDB.DEATHFROMTRAP, trapHits);
+    }
+}
+
+TEST_F(Collision, AnEnemyShotCostsWhatTheHerosCoverSays) {
+    const struct {
+        ParticleKind kind;
+        Cover cover;
+        int damage;
+        int cries;
+        bool usedUp;
+    } cases[] = {
+        {warden_Projectile, Cover::None, 3, 2, true},
+        {warden_Projectile, Cover::Fever, 0, 1, true},
+        {warden_Projectile, Cover::Shield, 0, 0, true},
+        {warden_Projectile, Cover::Suit, 0, 0, true},
+        {warden_Projectile, Cover::Teleporter, 0, 0, false},
+        {droper_ProjectileAttack, Cover::None, 10, 1, false},
+        {droper_ProjectileAttack, Cover::Fever, 0, 0, false},
+        {droper_ProjectileAttack, Cover::Suit, 0, 0, false},
+    };
+    for (const auto& [kind, cover, damage, cries, usedUp] : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << indexOf(kind) << ", cover " << indexOf(cover));
+        startUnder(cover);
+        const int criesBefore = audio.timesPlayed("sfx_gothit");
+        dropOnHero(kind, 3);
+        run();
+        EXPECT_EQ(hero().HP, 10 - damage);
+        EXPECT_EQ(audio.timesPlayed("sfx_gothit") - criesBefore, cries);
+        EXPECT_EQ(count(kind), usedUp ? 0 : 1);
     }
 }
 
@@ -143,6 +179,16 @@ TEST_F(Collision, AWardenStrikesOnceAtCloseRange) {
     EXPECT_EQ(runUntil([&] { return count(warden_Projectile) == 0; }), 10);
 }
 
+TEST_F(Collision, APatrolBotOnlyFiresAtAHeroWhoCrossesItsHeight) {
+    startOnBareFloor();
+    const Actor& bot = place(PatrolBot, 280, 236);
+    run(10);
+    EXPECT_FALSE(bot.attacked);
+    push(Control::JumpUp);
+    run();
+    EXPECT_TRUE(bot.attacked);
+}
+
 TEST_F(Collision, ADropersBombBecomesABeamThatKills) {
     startOnBareFloor(StageId::Stage_3);
     setHealth(16);
@@ -207,7 +253,7 @@ TEST_F(Collision, PolymorphTurnsOneActorIntoACoinEveryTenFrames) {
     EXPECT_EQ(GameDB.KILLCOUNTCURRENTSTAGE, 0);
 }
 
-TEST_F(Collision, APowerUpComesOnTimeAndGivesWhatItHolds) {
+TEST_F(Collision, APowerUpComesOnTimeAndTakesEffect) {
     startOnBareFloor();
     GameDB.TUTORIAL_SPAWNACTOR_LOCKED = false;
     GameDB.POWERUP_TOTALTIME = 20;

@@ -35,6 +35,7 @@ TEST_F(GameOver, WaitsZoomsAndShowsTheResults) {
 
     // The hero's step notices the death in the frame after the hit.
     EXPECT_EQ(runUntil([&] { return level().inGameOver; }), 1 + 179);
+    EXPECT_NE(level().children().back(), &view().controls);
     EXPECT_EQ(runUntil(GameState::Over), 59);
     EXPECT_NEAR(level().scaleX, 4, 1e-9);
     EXPECT_EQ(std::pair(level().x, level().y), std::pair(-120.0, -720.0));

@@ -137,7 +137,7 @@ TEST(RiskRoll, LeadsOnByTheCurrentRisk) {
     }
 }
 
-TEST_F(Spawning, RiskCanOnlyRiseAsTheStageGoesOn) {
+TEST_F(Spawning, HigherRisksOnlyComeLaterInTheStage) {
     std::map<Scenario, int> firstSeen;
     for (int elapsed = 1; elapsed <= 9000; ++elapsed) {
         scenarios.countMetre();
@@ -163,6 +163,15 @@ TEST_F(Spawning, AScenarioSetsTrapsCoinsAndLimitsAndWithdrawsOrders) {
     }
     EXPECT_THAT(coinLevels, ElementsAre(CoinLevel::Coin_Level_2, CoinLevel::Coin_Level_3));
     EXPECT_THAT(droperLimits, ElementsAre(0, 2));
+}
+
+TEST_F(Spawning, TheTutorialsScenarioSendsNothingAndLeadsOnToLowRisk) {
+    scenarios.setScenario(Scenario_MediumRisk);
+    scenarios.setScenario(Scenario_Tutorial_1);
+    run(500);
+    EXPECT_TRUE(actors.empty());
+    EXPECT_THAT(GameDB.TRAPCHANCE, ElementsAre(0, 0, 0));
+    EXPECT_EQ(Scenarios::nextScenario(scenarios.activescenario, 20), Scenario_LowRisk);
 }
 
 TEST_F(Spawning, EverySwitchEndsInHighRiskOnceTheLastStageIsCleared) {

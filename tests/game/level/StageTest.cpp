@@ -97,6 +97,15 @@ TEST_F(Stage, StacksCoinsActorsHeroAndShots) {
     EXPECT_THAT(drawn, testing::ElementsAreArray(expected));
 }
 
+TEST_F(Stage, ShowsAnObjectFromX550On) {
+    startOnBareFloor();
+    const Actor& trap = place(ActorKind::NeedleTrap, 558, 138);
+    run();
+    EXPECT_FALSE(trap.visible);
+    run();
+    EXPECT_TRUE(trap.visible);
+}
+
 TEST_F(Stage, ScrollsEachLayerAtItsOwnSpeed) {
     startOnBareFloor(StageId::Stage_5);
     const std::pair<const char*, double> layers[] = {
@@ -113,6 +122,21 @@ TEST_F(Stage, ScrollsEachLayerAtItsOwnSpeed) {
     EXPECT_EQ(floor.x, -448);
     run();
     EXPECT_EQ(floor.x, 0);
+}
+
+TEST_F(Stage, EachOneHasTheArtOfEveryKindThatItsScenariosSend) {
+    using enum ActorKind;
+    constexpr EnumArray<Spawned, ActorKind> kinds{
+        {Scientist2, Assaulter, Berserker, Crusher, Thrower, Guardian, SWAT, Warden, Droper}};
+    for (const StageId stage : kAll<StageId>) {
+        startEscape(stage);
+        const ScenarioTable& table = scenarioTable(stage);
+        for (std::size_t i = 0; i < table.columns.size(); ++i) {
+            const auto sends = [i](const ScenarioVariant& variant) { return variant.limits[i].max > 0; };
+            if (std::ranges::none_of(table.variants, sends)) continue;
+            EXPECT_NO_THROW(place(kinds[table.columns[i]], 600, 242)) << numberOf(stage) << ", column " << i;
+        }
+    }
 }
 
 TEST_F(Stage, EachOnePlaysAtHighRiskWithoutPilingUp) {

@@ -62,5 +62,43 @@ TEST_F(Tutorial, LeadsThroughSevenBoxesAndLiftsItsLocksInTurn) {
     EXPECT_TRUE(find("bg_pause"));
 }
 
+TEST_F(Tutorial, TheHintBlinksAndTheArrowBobs) {
+    GameDB.TUTORIAL_MODE = true;
+    startEscape();
+    awaitBox(TextDB::TUTORIAL_SEQUENCE_INTRO_1);
+    tapBox();
+    awaitBox(TextDB::TUTORIAL_SEQUENCE_INTRO_2);
+
+    const display::Image& hint = *find("tutorial_box_click");
+    const display::Image& arrow = *find("tutorial_arrow_down");
+    const struct {
+        int frame;
+        double alpha;
+        double y;
+    } moments[] = {{10, 1, 180}, {15, 1, 175}, {25, 1, 175}, {30, 1, 180},
+                   {35, 0, 180}, {40, 0, 180}, {45, 1, 175}, {80, 0, 175}};
+    int now = 0;
+    for (const auto& [frame, alpha, y] : moments) {
+        run(frame - std::exchange(now, frame));
+        EXPECT_NEAR(hint.alpha, alpha, 1e-9) << frame;
+        EXPECT_EQ(arrow.y, y) << frame;
+    }
+}
+
+TEST_F(Tutorial, NoBoxOpensBeneathThePausePage) {
+    GameDB.TUTORIAL_MODE = true;
+    startEscape();
+    awaitBox(TextDB::TUTORIAL_SEQUENCE_INTRO_1);
+    tapBox();
+
+    // A later ride in the suit runs through the boxes again, and by then the pause button works.
+    GameDB.FIRSTTIMEPLAY_TUTORIAL_FINISHED = true;
+    pause();
+    run(100);
+    tap("btn_resume");
+    EXPECT_FALSE(find("tutorial_box_4"));
+    awaitBox(TextDB::TUTORIAL_SEQUENCE_INTRO_2);
+}
+
 } // namespace
 } // namespace game

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <string_view>
+
 #include "display/Clip.h"
+#include "display/Clock.h"
 #include "game/objects/Art.h"
+#include "game/objects/LevelAssets.h"
 
 namespace game {
 
-/// Makes a newly added clip wait, stopped and hidden, for its cue.
-inline display::Clip* waiting(display::Clip* clip, Playback playback) {
+/// Adds a clip of the level's interface that waits, stopped and hidden, for its cue.
+inline display::Clip* addWaitingClip(display::Container& owner, std::string_view prefix, display::Point at,
+                                     Playback playback, int framesPerSecond = display::kFramesPerSecond) {
+    auto* clip = owner.add<display::Clip>(assets_level_ui.getTextures(prefix), framesPerSecond);
+    clip->setPosition(at);
+    clip->setScale(GlobalScale);
+    clip->addToClock();
     clip->loop = playback == Playback::Repeat;
     stopAndHide(*clip);
     return clip;

@@ -6,7 +6,6 @@
 
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
-#include "game/objects/LevelAssets.h"
 #include "game/scenes/level/Clips.h"
 #include "game/scenes/level/TextStyles.h"
 
@@ -14,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr int kFadeFrames = 20;
+constexpr double kFadeStep = 1.0 / kFadeFrames;
 constexpr display::Point kGaugeAt{155, 273};
 constexpr display::Point kTextAt{185, 260};
 constexpr display::Point kBannerAt{140, 0};
@@ -21,18 +21,17 @@ constexpr display::Point kBannerAt{140, 0};
 } // namespace
 
 ComboCounter::ComboCounter() {
-    const auto addWaiting = [this](std::string_view name, display::Point at, Playback playback) {
-        return waiting(addClip(assets_level_ui, name, 60, at), playback);
-    };
-    combocounterempty = addWaiting(NameListDB::UI_COMBOCOUNTEREMPTY, kGaugeAt, Playback::Still);
-    combocounterfull = addWaiting(NameListDB::UI_COMBOCOUNTERFULL, kGaugeAt, Playback::Repeat);
+    combocounterempty = addWaitingClip(*this, NameListDB::UI_COMBOCOUNTEREMPTY, kGaugeAt, Playback::Still);
+    combocounterfull = addWaitingClip(*this, NameListDB::UI_COMBOCOUNTERFULL, kGaugeAt, Playback::Repeat);
     textfield_combocounter =
         addText({80, 40}, "", overlayStyle(11, display::HAlign::Center, display::VAlign::Top), kTextAt);
     textfield_combocounter->visible = false;
-    textcombotime_start = addWaiting(NameListDB::UI_TEXTCOMBOTIME_START, kBannerAt, Playback::Once);
-    textcombotime_middle = addWaiting(NameListDB::UI_TEXTCOMBOTIME_MIDDLE, kBannerAt, Playback::Repeat);
-    textcombotime_end = addWaiting(NameListDB::UI_TEXTCOMBOTIME_END, kBannerAt, Playback::Once);
-    comboflash = addWaiting(NameListDB::UI_COMBOFLASH, {}, Playback::Repeat);
+    textcombotime_start =
+        addWaitingClip(*this, NameListDB::UI_TEXTCOMBOTIME_START, kBannerAt, Playback::Once);
+    textcombotime_middle =
+        addWaitingClip(*this, NameListDB::UI_TEXTCOMBOTIME_MIDDLE, kBannerAt, Playback::Repeat);
+    textcombotime_end = addWaitingClip(*this, NameListDB::UI_TEXTCOMBOTIME_END, kBannerAt, Playback::Once);
+    comboflash = addWaitingClip(*this, NameListDB::UI_COMBOFLASH, {}, Playback::Repeat);
     comboflash->setScale(1);
 }
 
@@ -86,7 +85,7 @@ void ComboCounter::animateGauges() {
     if (countertime_delaycombocounter <= 0) return;
     if (--countertime_delaycombocounter > kFadeFrames) return;
     combocounterempty->alpha = combocounterfull->alpha = textfield_combocounter->alpha =
-        countertime_delaycombocounter * 0.05;
+        countertime_delaycombocounter * kFadeStep;
     if (countertime_delaycombocounter > 0) return;
     combocounterfull->stop();
     hideGauges();

@@ -69,8 +69,9 @@ void Controls::releaseAll() {
 
 void Controls::chargeSpecialPower() {
     if (!btn_action2.charge(GameDB.COOLDOWN_ACTION2)) return;
-    if (btn_action2.countertime_cooldown == GameDB.COOLDOWN_ACTION2 - 1)
+    if (btn_action2.countertime_cooldown == GameDB.COOLDOWN_ACTION2 - 1) {
         btn_action3_special->setCurrentFrame(0);
+    }
 }
 
 void Controls::showSpecialPower(bool shown) {

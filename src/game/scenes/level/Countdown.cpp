@@ -1,7 +1,6 @@
 #include "game/scenes/level/Countdown.h"
 
 #include "game/database/NameListDB.h"
-#include "game/objects/LevelAssets.h"
 #include "game/scenes/level/Clips.h"
 
 namespace game {
@@ -14,14 +13,11 @@ constexpr double kBoxGoneY = -100;
 } // namespace
 
 Countdown::Countdown() {
-    const auto addWaiting = [this](std::string_view name, display::Point at, Playback playback) {
-        return waiting(addClip(assets_level_ui, name, 60, at), playback);
-    };
-    boxstart = addWaiting(NameListDB::UI_BOXSTART, {150, 300}, Playback::Repeat);
-    start_3 = addWaiting(NameListDB::UI_START_3, {200, 90}, Playback::Once);
-    start_2 = addWaiting(NameListDB::UI_START_2, {198, 90}, Playback::Once);
-    start_1 = addWaiting(NameListDB::UI_START_1, {200, 90}, Playback::Once);
-    start_go = addWaiting(NameListDB::UI_START_GO, {157, 90}, Playback::Once);
+    boxstart = addWaitingClip(*this, NameListDB::UI_BOXSTART, {150, 300}, Playback::Repeat);
+    start_3 = addWaitingClip(*this, NameListDB::UI_START_3, {200, 90}, Playback::Once);
+    start_2 = addWaitingClip(*this, NameListDB::UI_START_2, {198, 90}, Playback::Once);
+    start_1 = addWaitingClip(*this, NameListDB::UI_START_1, {200, 90}, Playback::Once);
+    start_go = addWaitingClip(*this, NameListDB::UI_START_GO, {157, 90}, Playback::Once);
 }
 
 Countdown::Cue Countdown::animate() {

@@ -13,10 +13,12 @@ constexpr display::Point slotPosition(int slot) {
 } // namespace
 
 HeartRow::HeartRow() {
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < kSlots; ++i) {
         hearthalf[i] = addImage(assets_level_ui, NameListDB::UI_HEARTHALF, slotPosition(i));
-    for (int i = 0; i < kSlots; ++i)
+    }
+    for (int i = 0; i < kSlots; ++i) {
         heartfull[i] = addImage(assets_level_ui, NameListDB::UI_HEARTFULL, slotPosition(i));
+    }
 }
 
 void HeartRow::show(int halfHearts) {

@@ -7,16 +7,25 @@
 
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
-#include "game/ext/Random.h"
 #include "game/ext/Sounds.h"
 #include "game/scenes/level/Heights.h"
 #include "game/scenes/level/LevelScene.h"
+#include "game/scenes/level/Scatter.h"
 
 namespace game {
 namespace {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
+constexpr double kRightEdge = 900;
+constexpr Scatter kWavering{5, 5};
+
 constexpr int kPolymorphCooldown = 10;
+constexpr double kPolymorphFromX = 50;
+constexpr double kPolymorphToX = 350;
+
+/// How far from a line's height an actor, and the hero, still count as being on it.
+constexpr double kActorLeeway = 3;
+constexpr double kHeroLeeway = 10;
 
 struct Shot {
     ParticleKind kind;
@@ -28,7 +37,7 @@ struct Shot {
 struct Reach {
     double nearX = 0;
     double farX = 0;
-    /// The far end is drawn anew each frame, up to 25 farther.
+    /// The far end is drawn anew each frame, a little farther.
     bool wavers = false;
 };
 
@@ -37,7 +46,7 @@ struct Conduct {
     std::optional<Shot> shot{};
     /// The actor is removed at these.
     double leftEdge = -30;
-    double rightEdge = 900;
+    double rightEdge = kRightEdge;
 };
 
 constexpr Conduct conductOf(ActorKind kind) {
@@ -55,13 +64,13 @@ constexpr Conduct conductOf(ActorKind kind) {
         case ElectricTrap:
         case PoisonTrap:
         case MineTrap: return {.leftEdge = 0};
-        default: return {.rightEdge = isCarrier(kind) ? kNever : 900};
+        default: return {.rightEdge = isCarrier(kind) ? kNever : kRightEdge};
     }
 }
 
 bool sharesLine(const Actor& actor, const Hero& hero) {
     return std::ranges::any_of(Actor_Line_PositionY(actor.NAME).y, [&](double lineY) {
-        return std::abs(actor.y - lineY) <= 3 && std::abs(hero.y - lineY) <= 10;
+        return std::abs(actor.y - lineY) <= kActorLeeway && std::abs(hero.y - lineY) <= kHeroLeeway;
     });
 }
 
@@ -81,6 +90,7 @@ void leaveStage(Actor& actor) {
     if (isScientist(actor.NAME) && !actor.dying) GameDB.addMissionProgress(MissionKind::SpareScientists);
 }
 
+/// The Droper, which flies above all lines, belongs to the first.
 double coinLineNear(double y) {
     return Coin_Line_PositionY[y < 150 ? 1 : y < 205 ? 2 : 3];
 }
@@ -103,7 +113,8 @@ void LevelScene::animateActor() {
 }
 
 void LevelScene::polymorphActor(Actor& actor) {
-    if (countertime_polymorph > 0 || actor.x < 50 || actor.x > 350 || actor.readyToDispose) return;
+    if (countertime_polymorph > 0 || actor.readyToDispose) return;
+    if (actor.x < kPolymorphFromX || actor.x > kPolymorphToX) return;
     playEffect(NameListDB::SFX_POLYMORPH);
     createParticle(ParticleKind::polymorph, actor.x, coinLineNear(actor.y));
     actor.setPolymorphed();
@@ -114,7 +125,7 @@ void LevelScene::stepActor(Actor& actor) {
     const auto [reach, shot, leftEdge, rightEdge] = conductOf(actor.NAME);
 
     checkActorAgainstHero(actor);
-    const double farX = reach.farX + (reach.wavers ? 5 * roll(5) : 0);
+    const double farX = reach.farX + (reach.wavers ? kWavering.draw() : 0);
 
     if (shot && actor.currentAction == ActorAction::Attack && !actor.dying && actor.throwobject) {
         actor.throwobject = false;

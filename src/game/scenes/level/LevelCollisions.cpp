@@ -13,6 +13,7 @@ namespace {
 
 /// More than any actor or the hero can take.
 constexpr double kLethal = 999'999;
+constexpr double kRicochetDrop = 10;
 constexpr int kTrapHitsForAchievement = 10;
 
 void CheckDeathFromTrap() {
@@ -74,6 +75,7 @@ void LevelScene::checkActorAgainstHero(Actor& actor) {
     if (exit.TeleporterExist && !armoured) return;
 
     const bool guarded = armoured || powers.steelStomach();
+    // Only the fixed traps cannot be hit. A mine is knocked over like a guard.
     if (actor.canbehit) {
         knockOver(actor, guarded);
     } else if (!guarded) {
@@ -101,7 +103,9 @@ void LevelScene::checkParticleAgainstHero(Particle& shot) {
     // Shots aim at the hero's own box, even inside the suit.
     if (!heroReachable() || !shot.shadow.intersects(shadowhero)) return;
 
-    if (const auto ricochet = ricochetOnHero(shot.Name)) createParticle(*ricochet, shot.x, shot.y + 10);
+    if (const auto ricochet = ricochetOnHero(shot.Name)) {
+        createParticle(*ricochet, shot.x, shot.y + kRicochetDrop);
+    }
 
     const bool guarded = hero->isInPowerSuit || hero->isShield() || powers.steelStomach();
     const bool hurts = !guarded && !combo->inComboTime;

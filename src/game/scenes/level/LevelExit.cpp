@@ -15,6 +15,15 @@ namespace {
 /// The teleporter comes this many metres after the stage's distance.
 constexpr double randomize_distancerequired = 5;
 
+/// The map speeds up at once when the teleporter appears, and then a little each frame.
+constexpr double kFirstSpeedUp = 1;
+constexpr double kAcceleration = 0.02;
+constexpr double kMostSpeedUp = 3;
+
+/// The hero gains ground slowly while the teleporter comes nearer, and runs once that stands.
+constexpr double kApproachStep = 0.5;
+constexpr double kRunUpStep = 3;
+
 constexpr double kTeleporterRestX = 350;
 constexpr double kHeroEntersX = 390;
 constexpr int kHeroVanishesFrame = 8;
@@ -47,8 +56,8 @@ void LevelScene::checkStageExit() {
 
     exit.TeleporterExist = true;
     showAndPlay(*exit.teleporter_off);
-    exit.teleporter_maxspeed = mapspeed.layer1 + 3;
-    mapspeed.layer1 += 1;
+    exit.teleporter_maxspeed = mapspeed.layer1 + kMostSpeedUp;
+    mapspeed.layer1 += kFirstSpeedUp;
 }
 
 void LevelScene::animateTeleporter() {
@@ -64,10 +73,10 @@ void LevelScene::approachTeleporter() {
     if (exit.teleporter_off->x > kTeleporterRestX + mapspeed.layer1) {
         exit.teleporter_off->x -= mapspeed.layer1;
         exit.teleporter_on->x = exit.teleporter_effect->x = exit.teleporter_off->x;
-        if (mapspeed.layer1 < exit.teleporter_maxspeed) mapspeed.layer1 += 0.02;
-        hero->x += 0.5;
+        if (mapspeed.layer1 < exit.teleporter_maxspeed) mapspeed.layer1 += kAcceleration;
+        hero->x += kApproachStep;
     } else {
-        hero->x += 3;
+        hero->x += kRunUpStep;
         mapspeed.halt(GameDB.STAGE_ACTIVE);
     }
     if (hero->x < kHeroEntersX) return;

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kZoomFrames = 60;
 constexpr double kZoomStep = 0.05;
+/// The zoom aims this far above the hero's feet.
+constexpr double kAimAboveFeet = 20;
+/// Each frame the scene moves by the aim divided by these.
+constexpr display::Point kPanDivisor{60, 20};
 
 } // namespace
 
@@ -36,11 +40,11 @@ void LevelScene::animateGameOver() {
 
 void LevelScene::startZoom() {
     inGameOver = true;
-    GameDB.GAMEOVER_HERO_POSITION_Y = hero->y - 20;
+    GameDB.GAMEOVER_HERO_POSITION_Y = hero->y - kAimAboveFeet;
     trace("HERO Y : {}", GameDB.GAMEOVER_HERO_POSITION_Y);
     zoom.countertime_gameover = kZoomFrames;
-    zoom.dx_GameOver = std::ceil(hero->x / 60);
-    zoom.dy_GameOver = std::ceil(GameDB.GAMEOVER_HERO_POSITION_Y / 20);
+    zoom.dx_GameOver = std::ceil(hero->x / kPanDivisor.x);
+    zoom.dy_GameOver = std::ceil(GameDB.GAMEOVER_HERO_POSITION_Y / kPanDivisor.y);
     fadeMusicOut(NameListDB::BGM_LEVEL);
 }
 

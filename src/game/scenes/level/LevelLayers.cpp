@@ -9,9 +9,13 @@
 namespace game {
 namespace {
 
+/// An object's picture lies to the left of its point, so it shows well before that enters the view.
+constexpr double kShownFromX = -50;
+constexpr double kShownToX = 550;
+
 template <class Object>
 void cull(const std::vector<Object*>& objects) {
-    for (Object* object : objects) object->visible = object->x >= -50 && object->x <= 550;
+    for (Object* object : objects) object->visible = object->x >= kShownFromX && object->x <= kShownToX;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/ext/Random.h"
 #include "game/scenes/level/LevelScene.h"
 #include "game/scenes/level/NewsTicker.h"
+#include "game/scenes/level/Scatter.h"
 #include "game/scenes/level/terrain/Grid.h"
 
 namespace game {
@@ -41,14 +42,10 @@ constexpr NewsEffect effectOf(int id) {
     }
 }
 
-/// At each chance level, the wait for the next roll grows by `step` times a roll of `sides`.
-struct Jitter {
-    int step;
-    int sides;
-};
-
-constexpr Jitter kJitter[] = {{5, 5}, {3, 4}, {1, 3}};
-constexpr int kTopLevel = std::size(kJitter);
+/// For the wait until the next roll, at each chance level.
+constexpr Scatter kWaitScatter[] = {{5, 5}, {3, 4}, {1, 3}};
+constexpr int kTopLevel = std::size(kWaitScatter);
+constexpr Scatter kBuffScatter{5, 6};
 
 constexpr double kPatrolX = 500;
 constexpr int kHealing = 2;
@@ -75,8 +72,7 @@ void LevelScene::rollForNews() {
     } else {
         level = std::min(level + 1, kTopLevel);
     }
-    const auto [step, sides] = kJitter[level - 1];
-    news.countertime_spawnrandomnews = GameDB.SPAWNTIMENEWS_TIME[level - 1] + step * roll(sides);
+    news.countertime_spawnrandomnews = GameDB.SPAWNTIMENEWS_TIME[level - 1] + kWaitScatter[level - 1].draw();
 }
 
 void LevelScene::callNewsEvent(int id) {
@@ -117,7 +113,7 @@ void LevelScene::jamWeapon() {
 
 void LevelScene::setGlobalBuffInEffect(bool on) {
     GameDB.GLOBALBUFF_INEFFECT = on;
-    news.countertime_globalbufftime = on ? GameDB.GLOBALBUFF_TIME + 5 * roll(6) : 0;
+    news.countertime_globalbufftime = on ? GameDB.GLOBALBUFF_TIME + kBuffScatter.draw() : 0;
     if (on) return;
     news.weapon_jammed = false;
     GameDB.CHIPVALUEMULT_TEMPORARILY = 0;

@@ -13,6 +13,8 @@ using enum ParticleKind;
 constexpr double kLeftEdge = -10;
 constexpr display::Point kMagnetTarget{-10, -15};
 constexpr int kMagnetFrames = 15;
+/// The coin of a polymorphed actor is worth one chip more for every so many levels of the power-up.
+constexpr int kPolymorphLevelsPerChip = 3;
 
 /// The other kinds keep pace with the hero.
 constexpr ParticleKind kCarriedByMap[] = {
@@ -53,7 +55,8 @@ constexpr Remains kRemains[] = {
 
 std::optional<ParticleKind> successorOf(ParticleKind spent) {
     switch (spent) {
-        case polymorph: return coinKind(GameDB.POWERUP_LEVEL[PowerUp::Polymorph] / 3 + 1);
+        case polymorph:
+            return coinKind(GameDB.POWERUP_LEVEL[PowerUp::Polymorph] / kPolymorphLevelsPerChip + 1);
         case droper_Projectile: return droper_ProjectileAttackStart;
         case droper_ProjectileAttackStart: return droper_ProjectileAttack;
         default: return std::nullopt;
@@ -119,8 +122,9 @@ void LevelScene::checkPickup(Particle& pickup) {
     if (pickup.Name == powerup_powersuit_idle && !GameDB.heroAlive) return;
 
     pickup.readyToDispose = true;
-    if (isCoin(pickup.Name))
+    if (isCoin(pickup.Name)) {
         return collectChips(GameDB.COIN_VALUE[fromNumber<CoinLevel>(coinChips(pickup.Name))]);
+    }
     if (hero->isInPowerSuit) return;
     if (pickup.Name == powerup_item) return setRandomPowerUp();
     createParticle(powerup_powersuit_explode, pickup.x, pickup.y);

@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kDashSpeed = 11;
 constexpr double kMaxDriftSpeed = 1.5;
+/// The dash and the drift change the suit's speed once in this many frames.
+constexpr int kBrakingPeriod = 2;
+constexpr double kDashBraking = 0.5;
+constexpr double kDriftBraking = 0.1;
+constexpr double kMapBraking = 0.1;
 /// Counted back from the end of the suit's Dead clip.
 constexpr int kEjectFrames = 18;
 constexpr int kParkFrames = 3;
@@ -59,15 +64,15 @@ void LevelScene::animatePowerSuit() {
 }
 
 void LevelScene::animateDash() {
-    if (everyNthFrame(ride.countertime_accel, 2)) ride.dx -= 0.5;
+    if (everyNthFrame(ride.countertime_accel, kBrakingPeriod)) ride.dx -= kDashBraking;
     if (ride.dx > 0) return;
     ride.dx = 0;
     ride.phase = SuitRide::Phase::Drift;
 }
 
 void LevelScene::animateDrift() {
-    if (everyNthFrame(ride.countertime_deaccel, 2)) {
-        ride.dx = std::max(ride.dx - 0.1, -kMaxDriftSpeed);
+    if (everyNthFrame(ride.countertime_deaccel, kBrakingPeriod)) {
+        ride.dx = std::max(ride.dx - kDriftBraking, -kMaxDriftSpeed);
         slowPowerSuit(GameDB.POWERSUIT_MINSPEED);
     }
     if (powersuit->x > GameDB.POWERSUIT_DEFAULTPOSITION_X) return;
@@ -100,7 +105,7 @@ void LevelScene::animateBreakdown() {
 }
 
 void LevelScene::slowPowerSuit(double lowest) {
-    ride.mapspeed = std::max(ride.mapspeed - 0.1, lowest);
+    ride.mapspeed = std::max(ride.mapspeed - kMapBraking, lowest);
     setMapSpeed(ride.mapspeed);
 }
 

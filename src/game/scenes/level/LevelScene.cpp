@@ -47,7 +47,10 @@ void LevelScene::onEnterFrame() {
             refreshLayer();
             break;
         case GameState::Start: playFrame(); break;
-        case GameState::Pause: animateTutorial(); break;
+        case GameState::Pause:
+            // A box that opened beneath the pause page could not be tapped away after the resume.
+            if (!pausePage->visible) animateTutorial();
+            break;
         case GameState::Over:
             animateHero();
             animateActor();

@@ -3,7 +3,6 @@
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
 #include "game/ext/Online.h"
-#include "game/ext/Random.h"
 #include "game/ext/Trace.h"
 #include "game/objects/LevelAssets.h"
 #include "game/scenes/LoadingScene.h"
@@ -13,6 +12,7 @@
 #include "game/scenes/level/LevelMusic.h"
 #include "game/scenes/level/LevelScene.h"
 #include "game/scenes/level/NewsTicker.h"
+#include "game/scenes/level/Scatter.h"
 #include "game/scenes/level/StagePictures.h"
 
 namespace game {
@@ -20,20 +20,24 @@ namespace {
 
 constexpr display::Point kTeleporterAt{1500, 162};
 constexpr display::Point kTeleporterBeamAt{kTeleporterAt.x + 3, kTeleporterAt.y - 45};
+constexpr Scatter kFirstNewsScatter{5, 6};
 
 void enqueueHeroes() {
     // A called ally always wears its default costume.
-    for (const HeroId hero : kAll<HeroId>)
+    for (const HeroId hero : kAll<HeroId>) {
         assets_level_hero.enqueue(NameListDB::costumeFolder(defaultCostume(hero)));
-    if (!isDefault(GameDB.HERO_ACTIVE))
+    }
+    if (!isDefault(GameDB.HERO_ACTIVE)) {
         assets_level_hero.enqueue(NameListDB::costumeFolder(GameDB.HERO_ACTIVE));
+    }
     assets_level_hero.enqueue(NameListDB::FOLDER_POWERSUIT);
     assets_level_hero.enqueue(NameListDB::FOLDER_PROJECTILES);
 }
 
 void enqueueActors() {
-    for (const std::string_view kind : kCommonActors)
+    for (const std::string_view kind : kCommonActors) {
         assets_level_actor.enqueue(NameListDB::actorFolder(kind));
+    }
     for (const std::string_view kind : kStageActors[GameDB.STAGE_ACTIVE]) {
         if (!kind.empty()) assets_level_actor.enqueue(NameListDB::actorFolder(kind));
     }
@@ -91,7 +95,7 @@ void LevelScene::Initialize() {
     GameDB.CURRENTDISTANCESTAGE = 0;
 
     countertime_bonuscoinkarobber = GameDB.TIME_KA_ROBBER;
-    news.countertime_spawnrandomnews = GameDB.SPAWNTIMENEWS_TIME[0] + 5 * roll(6);
+    news.countertime_spawnrandomnews = GameDB.SPAWNTIMENEWS_TIME[0] + kFirstNewsScatter.draw();
     CheckButtonAction2();
     setGlobalBuffInEffect(false);
     refreshHP();
@@ -110,18 +114,17 @@ void LevelScene::drawScreen() {
     tutorialBox = add<TutorialBox>();
     controls = add<Controls>();
 
-    effectflash =
-        waiting(addClip(assets_level_ui, NameListDB::UI_EFFECTFLASH, 24, {-20, -20}), Playback::Once);
+    // A small picture, stretched over the whole view.
+    effectflash = addWaitingClip(*this, NameListDB::UI_EFFECTFLASH, {-20, -20}, Playback::Once, 24);
     effectflash->scaleX = 20;
     effectflash->scaleY = 30;
 
-    const auto addTeleporter = [this](std::string_view name, display::Point at, Playback playback) {
-        return waiting(addClip(assets_level_ui, name, 60, at), playback);
-    };
-    exit.teleporter_off = addTeleporter(NameListDB::PARTICLE_TELEPORTER_OFF, kTeleporterAt, Playback::Repeat);
-    exit.teleporter_on = addTeleporter(NameListDB::PARTICLE_TELEPORTER_ON, kTeleporterAt, Playback::Once);
+    exit.teleporter_off =
+        addWaitingClip(*this, NameListDB::PARTICLE_TELEPORTER_OFF, kTeleporterAt, Playback::Repeat);
+    exit.teleporter_on =
+        addWaitingClip(*this, NameListDB::PARTICLE_TELEPORTER_ON, kTeleporterAt, Playback::Once);
     exit.teleporter_effect =
-        addTeleporter(NameListDB::PARTICLE_TELEPORTER_EFFECT, kTeleporterBeamAt, Playback::Once);
+        addWaitingClip(*this, NameListDB::PARTICLE_TELEPORTER_EFFECT, kTeleporterBeamAt, Playback::Once);
 }
 
 void LevelScene::initmap() {

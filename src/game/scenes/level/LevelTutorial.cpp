@@ -52,8 +52,9 @@ void LevelScene::setNextTutorialSequence() {
     if (step == TutorialStep::Intro_3) return showTutorialSequence(after(step));
 
     const StepFacts& facts = kSteps[indexOf(step)];
-    if (step == TutorialStep::Intro_1)
+    if (step == TutorialStep::Intro_1) {
         createParticle(kPowerSuitPickup.kind, kPowerSuitPickup.x, kPowerSuitPickup.y);
+    }
     if (step == TutorialStep::PowerSuit_1) GameDB.FIRSTTIMEPLAY_TUTORIAL_FINISHED = true;
     if (facts.lock) GameDB.*facts.lock = false;
     tutorial.countertime_tutorial_sequence = facts.nextAfter;

@@ -2,7 +2,6 @@
 
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
-#include "game/objects/LevelAssets.h"
 #include "game/scenes/level/Clips.h"
 #include "game/scenes/level/TextStyles.h"
 
@@ -10,6 +9,7 @@ namespace game {
 namespace {
 
 constexpr display::Point kBandAt{0, 30};
+constexpr int kBandFramesPerSecond = 120;
 constexpr double kTextY = 41;
 
 struct Pace {
@@ -28,7 +28,7 @@ constexpr Pace kPaces[] = {
 
 NewsTicker::NewsTicker() {
     const auto addBand = [this](std::string_view name, Playback playback) {
-        return waiting(addClip(assets_level_ui, name, 120, kBandAt), playback);
+        return addWaitingClip(*this, name, kBandAt, playback, kBandFramesPerSecond);
     };
     news_start = addBand(NameListDB::UI_NEWS_START, Playback::Once);
     news_middle = addBand(NameListDB::UI_NEWS_MIDDLE, Playback::Repeat);

@@ -49,7 +49,7 @@ PausePage::VolumeSwitch PausePage::addSwitch(double y) {
                             addButton(assets, NameListDB::UI_BTN_RED_OFF, {kSwitchOffX, y}),
                             addImage(assets, NameListDB::UI_BTN_GREEN_ON, {kSwitchOnX, y}),
                             addImage(assets, NameListDB::UI_BTN_RED_ON, {kSwitchOffX, y})};
-    pair.btn_on->scaleWhenDown = pair.btn_off->scaleWhenDown = 0.9;
+    pair.btn_on->scaleWhenDown = pair.btn_off->scaleWhenDown = display::Button::kPressedScale;
     pair.lit_on->touchable = pair.lit_off->touchable = false;
     return pair;
 }

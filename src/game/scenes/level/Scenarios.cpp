@@ -21,9 +21,12 @@ constexpr Transition kTransitions[] = {{30, 90}, {30, 70}, {10, 50}};
 constexpr int kRiskSides = 20;
 constexpr int kMaxExtraSides = 80;
 constexpr int kFirstVariantWithNews = 6;
+/// From each trap slot of a pattern to the next.
+constexpr int kTrapChanceDrop = 10;
 
+/// The tutorial's scenario leads on as low risk does.
 constexpr std::size_t riskIndex(Scenario scenario) {
-    return indexOf(scenario) - indexOf(Scenario::Scenario_LowRisk);
+    return indexOf(std::max(scenario, Scenario::Scenario_LowRisk)) - indexOf(Scenario::Scenario_LowRisk);
 }
 
 } // namespace
@@ -51,18 +54,22 @@ void Scenarios::setScenario(Scenario scenario) {
     for (StandingGuard& guard : terrain_.standing) guard.spawn = false;
     terrain_.spawn_droper = false;
 
-    applyVariant(roll(kVariantsPerRisk));
+    const ScenarioTable& table = scenarioTable(GameDB.STAGE_ACTIVE);
+    if (scenario == Scenario::Scenario_Tutorial_1) {
+        // It brings nothing but the stage's plainest coins.
+        toggle_spawnrandomnews = false;
+        applyVariant(table, {0, table.variants.front().coinLevel, {}});
+    } else {
+        const int number = roll(kVariantsPerRisk);
+        toggle_spawnrandomnews = number >= kFirstVariantWithNews;
+        applyVariant(table, table.variants[riskIndex(scenario) * kVariantsPerRisk + number - 1]);
+    }
     terrain_.limit_max_spawndroper = limit_spawn[Spawned::Droper].max;
     if (GameDB.STAGE_5_CLEARED) GameDB.COIN_LEVEL = CoinLevel::Coin_Level_4;
 }
 
-void Scenarios::applyVariant(int number) {
-    const ScenarioTable& table = scenarioTable(GameDB.STAGE_ACTIVE);
-    const ScenarioVariant& variant =
-        table.variants[riskIndex(activescenario) * kVariantsPerRisk + number - 1];
-
+void Scenarios::applyVariant(const ScenarioTable& table, const ScenarioVariant& variant) {
     for (std::size_t i = 0; i < table.columns.size(); ++i) limit_spawn[table.columns[i]] = variant.limits[i];
-    toggle_spawnrandomnews = number >= kFirstVariantWithNews;
 
     const auto [poorer, richer] = variant.coinLevel;
     GameDB.COIN_LEVEL = fromNumber<CoinLevel>(poorer == richer || roll(2) == 1 ? poorer : richer);
@@ -70,7 +77,7 @@ void Scenarios::applyVariant(int number) {
     int chance = variant.trapChance;
     for (double& slot : GameDB.TRAPCHANCE) {
         slot = std::max(chance, 0);
-        chance -= 10;
+        chance -= kTrapChanceDrop;
     }
 }
 

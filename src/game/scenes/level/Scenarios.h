@@ -25,7 +25,7 @@ public:
     static Scenario nextScenario(Scenario current, int riskRoll);
 
 private:
-    void applyVariant(int number);
+    void applyVariant(const ScenarioTable& table, const ScenarioVariant& variant);
 
     TerrainGenerator& terrain_;
     int meter_distance_changescenario = 0;

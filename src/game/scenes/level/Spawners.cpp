@@ -4,15 +4,10 @@
 #include "game/ext/Random.h"
 #include "game/ext/Trace.h"
 #include "game/scenes/level/Pickups.h"
+#include "game/scenes/level/Scatter.h"
 #include "game/scenes/level/terrain/Grid.h"
 
 namespace game {
-
-/// A distance of `step` times a roll of `sides`.
-struct Scatter {
-    int step;
-    int sides;
-};
 
 struct WaveFacts {
     Spawned kind;
@@ -49,16 +44,14 @@ constexpr PowerUp kPowerUpDraw[] = {PowerUp::Shield,   PowerUp::Fury,         Po
                                     PowerUp::CallAlly, PowerUp::ScoreBooster, PowerUp::Polymorph,
                                     PowerUp::PowerSuit};
 
+constexpr Scatter kPowerUpScatter{6, 20};
+
 constexpr double kWaveX = 600;
 constexpr double kCarrierX = 510;
 constexpr int kFloor = 3;
 
 bool allowed(Spawned kind) {
     return stage_spawn_valid[GameDB.STAGE_ACTIVE][kind];
-}
-
-int drawSpacing(const WaveFacts& facts, Scatter scatter) {
-    return facts.timing.DISTANCEINNER + scatter.step * roll(scatter.sides);
 }
 
 constexpr int trapInterval(ActorKind trap) {
@@ -101,7 +94,7 @@ int Spawners::drawSize(Spawned kind) const {
 void Spawners::systemSpawnPowerUp() {
     if (++countertime_powerup < GameDB.POWERUP_TOTALTIME + powerup_delay) return;
     countertime_powerup = 0;
-    powerup_delay = 6 * roll(20);
+    powerup_delay = kPowerUpScatter.draw();
     SpawnPowerUp();
 }
 
@@ -117,12 +110,13 @@ void Spawners::systemSpawnWave(const WaveFacts& facts, Wave& wave) {
     if (wave.count > 0) {
         if (wave.counterdistance_inner > 0) return;
         createMember(facts.kind);
-        if (--wave.count > 0) wave.counterdistance_inner = drawSpacing(facts, facts.betweenMembers);
+        if (--wave.count > 0)
+            wave.counterdistance_inner = facts.timing.DISTANCEINNER + facts.betweenMembers.draw();
     } else if (--wave.countertime <= 0 || wave.counterdistance <= 0) {
         wave.countertime = facts.timing.TIME;
         wave.counterdistance = facts.timing.DISTANCE;
         wave.count = drawSize(facts.kind);
-        wave.counterdistance_inner = drawSpacing(facts, facts.beforeFirst);
+        wave.counterdistance_inner = facts.timing.DISTANCEINNER + facts.beforeFirst.draw();
     }
 }
 
@@ -178,9 +172,9 @@ void Spawners::systemSpawnCatArmy() {
     if (--countertime_spawncatarmy <= 0) {
         const int look = roll(4);
         const int line = roll(3);
-        const bool flies = look <= 2;
         const ActorKind carrier = carrierKind(look, terrain_.stage_spawncatarmy_level);
-        factory_.createActor(carrier, kCarrierX, Actor_Line_PositionY(carrier)[flies ? line : kFloor]);
+        factory_.createActor(carrier, kCarrierX,
+                             Actor_Line_PositionY(carrier)[isHovering(carrier) ? line : kFloor]);
         countertime_spawncatarmy = GameDB.TIME_SPAWNCATARMY_INNER;
     }
     if (--countertime_stage_spawncatarmy_valid <= 0) stopCatArmy();

@@ -20,6 +20,8 @@ struct StagePictureFacts {
 
 namespace {
 
+constexpr double kShownToX = 500;
+
 constexpr StagePictureFacts creature(std::string_view name, display::Point start) {
     return {.name = name, .layer = 2, .start = start, .reentryX = 770, .alive = true};
 }
@@ -94,7 +96,7 @@ void StagePictures::scroll(const MapSpeed& speed, bool mapMoving) {
 }
 
 void StagePictures::hideOutsideScreen() {
-    for (const Picture& picture : pictures_) picture.image->visible = picture.image->x <= 500;
+    for (const Picture& picture : pictures_) picture.image->visible = picture.image->x <= kShownToX;
 }
 
 } // namespace game

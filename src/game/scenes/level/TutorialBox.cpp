@@ -5,6 +5,29 @@
 #include "game/scenes/level/TextStyles.h"
 
 namespace game {
+namespace {
+
+/// A cycle of `period` frames that leads away from the rest and back again, in strokes of five frames. The
+/// stroke back ends the cycle.
+struct Swing {
+    int period;
+    int awayAfter;
+
+    /// Counts one frame. Returns -1 on the way out, 1 on the way back and 0 in between.
+    int advance(int& counter) const {
+        constexpr int kStroke = 5;
+        const int frame = counter;
+        counter = (counter + 1) % period;
+        if (frame >= period - kStroke) return 1;
+        return frame >= awayAfter && frame < awayAfter + kStroke ? -1 : 0;
+    }
+};
+
+constexpr Swing kBlink{45, 30};
+constexpr Swing kBob{30, 10};
+constexpr double kBlinkStep = 0.2;
+
+} // namespace
 
 TutorialBox::TutorialBox() {
     tutorial_box_4 = addButton(assets_level_ui, NameListDB::UI_TUTORIAL_BOX_4, {130, 50});
@@ -29,16 +52,8 @@ void TutorialBox::open(std::string_view text, std::optional<display::Point> arro
 
 void TutorialBox::animate() {
     if (!visible) return;
-
-    const int blink = ++countertime_inTutorial;
-    if (blink > 30 && blink <= 35) tutorial_box_click->alpha -= 0.2;
-    if (blink > 40) tutorial_box_click->alpha += 0.2;
-    countertime_inTutorial %= 45;
-
-    const int bob = ++countertime_TutorialArrow;
-    if (bob > 10 && bob <= 15) tutorial_arrow_down->y -= 1;
-    if (bob > 25) tutorial_arrow_down->y += 1;
-    countertime_TutorialArrow %= 30;
+    tutorial_box_click->alpha += kBlinkStep * kBlink.advance(countertime_inTutorial);
+    tutorial_arrow_down->y += kBob.advance(countertime_TutorialArrow);
 }
 
 } // namespace game
