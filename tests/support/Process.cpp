@@ -1,4 +1,4 @@
-#include "window/Process.h"
+#include "support/Process.h"
 
 #include <chrono>
 #include <csignal>

@@ -19,6 +19,8 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return pid_; }
+
     /// Waits for the end. Empty when the process does not end, or is ended by a signal.
     std::optional<int> exitCode();
 

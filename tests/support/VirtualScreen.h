@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "support/Process.h"
 #include "support/TemporaryFolder.h"
-#include "window/Process.h"
 
 namespace test {
 
@@ -22,10 +22,11 @@ public:
     const std::string& name() const { return name_; }
 
     /// Row by row, as 0xRRGGBB.
-    std::vector<std::uint32_t> pixels() const;
+    std::vector<std::uint32_t> pixels(int firstRow = 0, int rows = kHeight) const;
 
     void click(platform::Point at) const;
     void pressEscape() const;
+    void focus(const std::string& windowTitle) const;
 
 private:
     void xdotool(const std::string& arguments) const;

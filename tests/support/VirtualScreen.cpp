@@ -1,4 +1,4 @@
-#include "window/VirtualScreen.h"
+#include "support/VirtualScreen.h"
 
 #include <fmt/core.h>
 
@@ -16,12 +16,13 @@ VirtualScreen::VirtualScreen()
     name_ = ":" + number;
 }
 
-std::vector<std::uint32_t> VirtualScreen::pixels() const {
+std::vector<std::uint32_t> VirtualScreen::pixels(int firstRow, int rows) const {
     // The server keeps its screen in this file, with the pixels at the end.
-    std::vector<std::uint32_t> pixels(kWidth * kHeight);
-    const auto bytes = static_cast<std::streamsize>(pixels.size() * sizeof(std::uint32_t));
+    std::vector<std::uint32_t> pixels(kWidth * rows);
+    constexpr std::streamsize kRowBytes = kWidth * sizeof(std::uint32_t);
     std::ifstream file(folder_.path() / "Xvfb_screen0", std::ios::binary);
-    file.seekg(-bytes, std::ios::end).read(reinterpret_cast<char*>(pixels.data()), bytes);
+    file.seekg((firstRow - kHeight) * kRowBytes, std::ios::end);
+    file.read(reinterpret_cast<char*>(pixels.data()), rows * kRowBytes);
     return pixels;
 }
 
@@ -31,6 +32,10 @@ void VirtualScreen::click(platform::Point at) const {
 
 void VirtualScreen::pressEscape() const {
     xdotool("key Escape");
+}
+
+void VirtualScreen::focus(const std::string& windowTitle) const {
+    xdotool(fmt::format("search --sync --onlyvisible --name '{}' windowfocus --sync", windowTitle));
 }
 
 void VirtualScreen::xdotool(const std::string& arguments) const {
