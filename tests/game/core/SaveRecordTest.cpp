@@ -135,9 +135,17 @@ TEST_F(SaveRecord, AClearedRecordIsANewGameAndNoDamage) {
     EXPECT_TRUE(records.setAsideTexts.empty());
 }
 
-TEST_F(SaveRecord, AHugeBalanceDoesNotOverflow) {
+TEST_F(SaveRecord, RewardsDoNotOverflowAHugeBalance) {
+    services.video.supported = true;
     launchWith(R"({"created": true, "TOTALCOIN": 2147483600})");
-    GameDB.addChips(5000);
+    ++calendar.date.year;
+    GameDB.PLAYINTRODONE = true;
+    enter(SceneId::Title);
+    tap("dailylogin_idle");
+    step(300);
+    EXPECT_EQ(saved()["TOTALCOIN"], 2147483647);
+
+    services.video.notify({true, "AdFinished"});
     EXPECT_EQ(saved()["TOTALCOIN"], 2147483647);
 }
 

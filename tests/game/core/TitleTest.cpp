@@ -176,6 +176,20 @@ TEST_F(Title, EachDayThatBeginsDuringARunOffersItsChestAtTheStatedOdds) {
     EXPECT_FALSE(find("bg_dailylogin"));
 }
 
+TEST_F(Title, TheBannerComesWithTheLoadingAndAgainWithATitleThatNoChestCovers) {
+    services.banner.supported = true;
+    for (const bool chestDue : {true, false}) {
+        relaunch();
+        ASSERT_EQ(GameDB.gotDailyLogin, chestDue);
+        EXPECT_TRUE(services.banner.visible);
+
+        services.banner.visible = false;
+        skipComic();
+        EXPECT_EQ(services.banner.visible, !chestDue);
+        saveToLocalcache();
+    }
+}
+
 TEST_F(Title, TheQuitQueryBlocksTheTitleAndHoldsTheBlink) {
     enterIdleTitle();
     const display::TextField& prompt = *all<display::TextField>().front();
