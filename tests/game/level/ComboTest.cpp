@@ -46,6 +46,15 @@ TEST_F(Combo, TheThirtiethHitStartsAFeverOf1200Frames) {
     EXPECT_EQ(audio.playing("bgm_level")->transform().volume, 1);
 }
 
+TEST_F(Combo, AFeverThatBeginsAsTheStageEndsLeavesTheNextStageItsMusic) {
+    startOnBareFloor();
+    landHits(30);
+    enter(SceneId::Level);
+    run(100);
+    EXPECT_TRUE(audio.playing("bgm_level"));
+    EXPECT_FALSE(audio.playing("bgm_combotime"));
+}
+
 TEST_F(Combo, FeverStartsItsMusicEvenAfterSilence) {
     audio.busy = true;
     startOnBareFloor();

@@ -69,6 +69,7 @@ TEST_F(Tutorial, TheHintBlinksAndTheArrowBobs) {
     tapBox();
     awaitBox(TextDB::TUTORIAL_SEQUENCE_INTRO_2);
 
+    ASSERT_TRUE(find("tutorial_box_click") && find("tutorial_arrow_down"));
     const display::Image& hint = *find("tutorial_box_click");
     const display::Image& arrow = *find("tutorial_arrow_down");
     const struct {

@@ -1,6 +1,7 @@
 #include "game/scenes/level/LevelMusic.h"
 
 #include "game/database/GameDB.h"
+#include "game/database/NameListDB.h"
 #include "game/ext/SoundManager.h"
 #include "game/ext/Sounds.h"
 
@@ -20,6 +21,9 @@ bool startSilently(std::string_view id) {
 } // namespace
 
 void continueMusic(std::string_view id) {
+    // The cross-fade of a fever time that has only just begun would stop the track a moment from now.
+    if (musicIsPlaying(NameListDB::BGM_COMBOTIME)) GameDB.bgmManager->stopAllSounds();
+
     if (musicIsPlaying(id)) {
         applyVolumes();
     } else {
