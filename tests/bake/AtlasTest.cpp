@@ -13,29 +13,71 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using Atlas = BakeFixture;
 
-TEST_F(Atlas, TrimsMarginsAndKeepsTheLayoutSize) {
+/// The x, y, width and height that a region's only piece is stretched over.
+Json targetOf(const Json& region) {
+    EXPECT_EQ(region["pieces"].size(), 1U);
+    return Json::array_t(region["pieces"][0].begin() + 4, region["pieces"][0].end());
+}
+
+/// The largest difference in a channel of two straight-alpha bitmaps, as far as it shows.
+int worstDifference(const bake::Bitmap& first, const bake::Bitmap& second) {
+    const auto showing = [](uint32_t pixel, int shift) {
+        return int((pixel | 0xff000000) >> shift & 255) * int(pixel >> 24) / 255;
+    };
+    int worst = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i) {
+        for (const int shift : {0, 8, 16, 24})
+            worst = std::max(worst,
+                             std::abs(showing(first.pixels[i], shift) - showing(second.pixels.at(i), shift)));
+    }
+    return worst;
+}
+
+/// Stripes too fine to be thinned, and slanted so that no two rows are alike.
+constexpr const char* STRIPES =
+    R"(<linearGradient id="stripes" gradientUnits="userSpaceOnUse" x2="2.3" y2="1.7"
+    spreadMethod="reflect"><stop stop-color="red"/><stop offset="1" stop-color="blue"/></linearGradient>)";
+
+TEST_F(Atlas, LeavesMarginsOutAndKeepsTheLayoutSize) {
     drawing("art/a.svg", R"(<rect id="dot" x="10" y="4" width="6" height="2" fill="red"/>)");
     bake(R"({"sources": ["a.svg"], "pictures": [
         {"name": "plain", "size": [40, 20], "draw": "dot"},
         {"name": "dense", "size": [40, 20], "draw": "dot", "density": 2, "repeat": [3, 1]},
+        {"name": "cropped", "size": [12, 20], "draw": "dot"},
         {"name": "empty", "size": [4, 2], "draw": "dot"}]})");
 
-    EXPECT_EQ(region("plain")["trim"], Json({9, 3, 8, 4}));
+    EXPECT_EQ(targetOf(region("plain")), Json({9.5, 3.5, 7, 3}));
     EXPECT_EQ(region("plain")["size"], Json({40, 20}));
-    EXPECT_EQ(region("dense")["trim"], Json({9.5, 3.5, 7, 3}));
-    EXPECT_EQ(region("dense")["source"][2], 14);
+    EXPECT_EQ(targetOf(region("dense")), Json({9.75, 3.75, 6.5, 2.5}));
     EXPECT_EQ(region("dense")["size"], Json({120, 20}));
     EXPECT_EQ(region("dense")["repeat"], Json({3, 1}));
+    EXPECT_EQ(targetOf(region("cropped")), Json({9.5, 3.5, 2.5, 3}));
     EXPECT_EQ(region("empty"), Json::parse(R"({"size": [4, 2]})"));
 }
 
-TEST_F(Atlas, StoresStraightColoursThatReachPastEveryEdge) {
+TEST_F(Atlas, EnlargesWithoutAHaloOrAFadeAtTheEdgeOfTheCanvas) {
     drawing("art/a.svg", R"(<rect id="glass" width="4" height="8" fill="red" opacity=".2"/>)");
     bake(R"({"sources": ["a.svg"], "pictures": [{"name": "glass", "size": [8, 8], "draw": "glass"}]})");
 
-    EXPECT_EQ(storedPixel("glass", 1, 1), 0x33ff0000U);
-    EXPECT_EQ(storedPixel("glass", -2, -2), 0x33ff0000U);
-    EXPECT_EQ(storedPixel("glass", 4, 1), 0x00ff0000U);
+    const bake::Bitmap enlarged = shown("glass", 2);
+    EXPECT_EQ(enlarged.at(0, 0), 0x33ff0000U);
+    EXPECT_EQ(enlarged.at(0, 15), 0x33ff0000U);
+    EXPECT_EQ(enlarged.at(8, 4), 0x0dff0000U);
+}
+
+TEST_F(Atlas, GivesAPictureBackFromAFractionOfItsPixels) {
+    drawing("art/a.svg", STRIPES + std::string(R"svg(
+        <radialGradient id="glow"><stop stop-color="gold"/><stop offset="1" stop-color="teal" stop-opacity="0"/>
+        </radialGradient>
+        <g id="scene"><circle cx="150" cy="150" r="140" fill="url(#glow)"/>
+            <rect y="310" width="600" height="90" fill="lime"/>
+            <circle cx="450" cy="150" r="120" fill="none" stroke="url(#stripes)" stroke-width="6"/>
+            <rect x="300" y="350" width="1" height="1" fill="#00f000"/></g>)svg"));
+    bake(
+        R"({"sources": ["a.svg"], "pictures": [{"name": "scene", "size": [600, 400], "draw": "scene", "loose": true}]})");
+
+    EXPECT_LE(worstDifference(shown("scene"), readPicture("scene.png")), 3);
+    EXPECT_LT(page(0).pixels.size(), 600U * 400U / 5);
 }
 
 TEST_F(Atlas, StoresEqualFramesOnceEvenWhereTheyHaveMoved) {
@@ -43,21 +85,31 @@ TEST_F(Atlas, StoresEqualFramesOnceEvenWhereTheyHaveMoved) {
     bake(R"({"sources": ["a.svg"], "pictures": [{"name": "slide_", "size": [20, 8], "draw": "dot",
         "motion": {"frames": 5, "hold": 2, "tracks": {"dot": {"x": [[0, 0], [4, 8, "linear"]]}}}}]})");
 
-    const int lefts[] = {1, 1, 5, 5, 9};
-    for (int frame = 0; frame < 5; ++frame) {
-        const Json found = region("slide_000" + std::to_string(frame));
-        EXPECT_EQ(found["trim"][0], lefts[frame]);
-        EXPECT_EQ(found["source"], region("slide_0000")["source"]);
-    }
-    EXPECT_EQ(page(0).pixels.size(), 8U * 8U);
+    const double lefts[] = {1.5, 1.5, 5.5, 5.5, 9.5};
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_EQ(targetOf(region("slide_000" + std::to_string(frame)))[0], lefts[frame]);
+    EXPECT_EQ(page(0).pixels.size(), 4U * 4U);
+}
+
+TEST_F(Atlas, StoresWhatStandsStillInAClipOnce) {
+    drawing("art/a.svg",
+            STRIPES + std::string(R"svg(<rect id="wall" width="200" height="200" fill="url(#stripes)"/>
+        <rect id="fly" x="10" y="10" width="2" height="2" fill="lime"/>)svg"));
+    bake(R"({"sources": ["a.svg"], "pictures": [{"name": "room_", "size": [200, 200], "draw": ["wall", "fly"],
+        "motion": {"frames": 10, "tracks": {"fly": {"x": [[0, 0], [9, 18, "linear"]]}}}}]})");
+
+    EXPECT_EQ(pixel("room_0009", 28, 10), LIME);
+    EXPECT_NE(pixel("room_0009", 10, 10), LIME);
+    EXPECT_LT(page(0).pixels.size(), 2U * 200U * 200U);
 }
 
 TEST_F(Atlas, SpillsOntoFurtherPagesAndRemovesThemWhenTheyAreNoLongerNeeded) {
-    drawing("art/a.svg", R"(<rect id="wall" width="1100" height="1100"/>)");
-    bake(R"({"sources": ["a.svg"], "pictures": [{"name": "{c}", "size": [1100, 1100], "draw": "wall",
-        "set": {"wall": {"@fill": "{c}"}}, "each": [{"c": "red"}, {"c": "blue"}]}]})");
+    drawing("art/a.svg",
+            STRIPES + std::string(R"(<rect id="wall" width="1500" height="1500" fill="blue"/>)"));
+    bake(R"json({"sources": ["a.svg"], "pictures": [
+        {"name": "striped", "size": [1500, 1500], "draw": "wall", "set": {"wall": {"@fill": "url(#stripes)"}}},
+        {"name": "blue", "size": [2, 2], "draw": "wall"}]})json");
     EXPECT_EQ(index()["pages"].size(), 2U);
-    EXPECT_EQ(pixel("red", 1099, 1099), RED);
     EXPECT_EQ(pixel("blue", 0, 0), BLUE);
 
     bake(R"({"sources": ["a.svg"], "pictures": [{"name": "small", "size": [2, 2], "draw": "wall"}]})");
@@ -71,7 +123,7 @@ TEST_F(Atlas, BakesEachScaleIntoItsOwnFolder) {
     bake::run({root() / "assets/art/3", "--out", root()});
 
     EXPECT_EQ(index("assets_art/1x/3")["regions"]["wall"]["size"], Json({20, 10}));
-    EXPECT_EQ(index("assets_art/1x/3")["regions"]["wall"]["source"], Json({2, 2, 20, 10}));
+    EXPECT_EQ(targetOf(index("assets_art/1x/3")["regions"]["wall"]), Json({0, 0, 20, 10}));
     EXPECT_EQ(index("assets_art/2x/3")["regions"]["wall"]["size"], Json({40, 20}));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -35,34 +37,53 @@ protected:
         return bake::readJson(root() / folder / "index.json");
     }
 
-    bake::Json region(const std::string& name) const { return index().at("regions").at(name); }
+    bake::Json region(const std::string& name) const {
+        const bake::Json found = index().at("regions").at(name);
+        return found.is_string() ? region(found) : found;
+    }
 
-    bake::Bitmap page(int number) const {
+    bake::Bitmap readPicture(const std::string& file) const {
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
-        const auto file = root() / "assets_art" / index().at("pages").at(number).get<std::string>();
-        EXPECT_TRUE(png_image_begin_read_from_file(&image, file.c_str()));
+        EXPECT_TRUE(png_image_begin_read_from_file(&image, (root() / "assets_art" / file).c_str()));
         image.format = PNG_FORMAT_BGRA;
         bake::Bitmap bitmap(int(image.width), int(image.height));
         EXPECT_TRUE(png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr));
         return bitmap;
     }
 
-    /// The page's pixel at a point of the picture; up to two pixels outside the region that is its padding.
-    uint32_t storedPixel(const std::string& name, int x, int y) const {
+    bake::Bitmap page(int number) const { return readPicture(index().at("pages").at(number)); }
+
+    /// The picture as the game would draw it from its pieces, `zoom` times its size. None may overlap.
+    bake::Bitmap shown(const std::string& name, int zoom = 1) const {
         const bake::Json found = region(name);
-        return page(found["page"])
-            .at(x - found["trim"][0].get<int>() + found["source"][0].get<int>(),
-                y - found["trim"][1].get<int>() + found["source"][1].get<int>());
+        bake::Bitmap picture(found["size"][0].get<int>() * zoom, found["size"][1].get<int>() * zoom);
+        if (!found.contains("page")) return picture;
+
+        const bake::Bitmap stored = page(found["page"]);
+        const auto firstPixelFrom = [zoom](double edge) { return int(std::ceil(edge * zoom - 0.5)); };
+        for (const std::array<double, 8> piece : found["pieces"]) {
+            const auto [u, v, across, down, left, top, width, height] = piece;
+            for (int y = firstPixelFrom(top); y < firstPixelFrom(top + height); ++y) {
+                for (int x = firstPixelFrom(left); x < firstPixelFrom(left + width); ++x) {
+                    EXPECT_EQ(picture.at(x, y), CLEAR) << name << " is drawn twice at " << x << ", " << y;
+                    const uint32_t pixel =
+                        stored.filteredAt(u + ((x + 0.5) / zoom - left) * across / width - 0.5,
+                                          v + ((y + 0.5) / zoom - top) * down / height - 0.5);
+                    picture.at(x, y) = pixel >> 24 == 0 ? CLEAR : pixel;
+                }
+            }
+        }
+        return picture;
     }
 
-    /// What the game would show at that point of the picture.
-    uint32_t pixel(const std::string& name, int x, int y) const {
-        const auto [left, top, width, height] = region(name).value("trim", std::array<int, 4>{});
-        if (x < left || y < top || x >= left + width || y >= top + height) return CLEAR;
-        const uint32_t stored = storedPixel(name, x, y);
-        return stored >> 24 == 0 ? CLEAR : stored;
+    /// The x, y, width and height of what shows, with a pixel to spare.
+    bake::Json extent(const std::string& name) const {
+        const auto [x, y, width, height] = bake::visibleBox(shown(name));
+        return {x, y, width, height};
     }
+
+    uint32_t pixel(const std::string& name, int x, int y) const { return shown(name).at(x, y); }
 
 private:
     TemporaryFolder folder_;

@@ -27,7 +27,7 @@ TEST_F(Drawing, APoseTurnsAboutThePivotInsideTheTransformAndWinsOverClasses) {
         {"name": "turned", "size": [20, 20], "draw": "arm", "set": {"arm": {"rotate": 90, "@fill": "blue"}}},
         {"name": "gone", "size": [20, 20], "draw": "arm", "set": {"arm": {"scaleX": 0}}}]})");
 
-    EXPECT_EQ(region("turned")["trim"], bake::Json({11, 1, 4, 10}));
+    EXPECT_EQ(extent("turned"), bake::Json({11, 1, 4, 10}));
     EXPECT_EQ(pixel("turned", 12, 5), BLUE);
     EXPECT_FALSE(region("gone").contains("page"));
 }
@@ -64,8 +64,8 @@ TEST_F(Drawing, ClipPathsUsePartsAndSymbolsStretch) {
     bake(R"({"sources": ["a.svg"], "pictures": [
         {"name": "{n}", "size": [20, 20], "draw": "{n}", "each": [{"n": "clipped"}, {"n": "framed"}]}]})");
 
-    EXPECT_EQ(region("clipped")["trim"], bake::Json({5, 0, 6, 5}));
-    EXPECT_EQ(region("framed")["trim"], bake::Json({3, 1, 14, 8}));
+    EXPECT_EQ(extent("clipped"), bake::Json({5, 0, 6, 5}));
+    EXPECT_EQ(extent("framed"), bake::Json({3, 1, 14, 8}));
 }
 
 TEST_F(Drawing, MotionsExtendAndLieOverEachOther) {
@@ -77,7 +77,7 @@ TEST_F(Drawing, MotionsExtendAndLieOverEachOther) {
                     "far": {"extends": "near", "tracks": {"dot": {"x": 8}}}}})");
 
     EXPECT_EQ(index()["regions"].size(), 2U);
-    EXPECT_EQ(region("a0001")["trim"], bake::Json({9, 5, 6, 4}));
+    EXPECT_EQ(extent("a0001"), bake::Json({9, 5, 6, 4}));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "bake/Atlas.h"
 
+#include <cmath>
 #include <fstream>
 
+#include "bake/Cutter.h"
 #include "bake/Error.h"
 #include "bake/Packer.h"
 #include "bake/Parallel.h"
@@ -12,13 +14,18 @@ namespace fs = std::filesystem;
 namespace bake {
 namespace {
 
+/// A page is closed once it holds this many pixels. The game needs as many again while it loads one.
+constexpr size_t FULL_PAGE = 2'000'000;
+
 /// One drawing, and the names of the frames that show it.
 struct Cel {
     const Picture* picture;
     int frame;
     std::vector<std::string> names = {};
-    Json region = {};
-    Bitmap bitmap = {};
+    Box canvas = {};
+    Patch drawing = {};
+    std::vector<Patch> patches = {};
+    size_t page = 0;
 };
 
 std::vector<Cel> listCels(const std::vector<Picture>& pictures) {
@@ -37,68 +44,91 @@ std::vector<Cel> listCels(const std::vector<Picture>& pictures) {
 }
 
 void draw(Cel& cel, double scale) {
+    const Bitmap canvas = render(*cel.picture, cel.frame, scale * cel.picture->density);
+    cel.canvas = {0, 0, canvas.width, canvas.height};
+    cel.drawing = patchOf(canvas);
+}
+
+void cutPicture(const Picture& picture, std::vector<Cel>& cels) {
+    const auto own = std::ranges::equal_range(cels, &picture, {}, &Cel::picture);
+    std::vector<Patch> drawings;
+    for (Cel& cel : own) drawings.push_back(std::move(cel.drawing));
+    std::vector<std::vector<Patch>> patches = cut(drawings);
+    for (size_t i = 0; i < own.size(); ++i) own[i].patches = std::move(patches[i]);
+}
+
+/// A cel stays on one page, and neighbours in the manifest mostly do, so that drawing seldom changes pages.
+std::vector<Places> shareOut(std::vector<Cel>& cels) {
+    std::vector<Places> pages;
+    size_t pixels = FULL_PAGE;
+    for (Cel& cel : cels) {
+        if (cel.patches.empty()) continue;
+        if (pixels >= FULL_PAGE) {
+            pages.emplace_back();
+            pixels = 0;
+        }
+        cel.page = pages.size() - 1;
+        for (const Patch& patch : cel.patches) {
+            if (pages.back().try_emplace(patch.bitmap).second) pixels += patch.bitmap.pixels.size();
+        }
+    }
+    return pages;
+}
+
+/// One direction of a piece: where it starts and how long it is, on the page and in the picture.
+struct Span {
+    double source, sourceLength, target, targetLength;
+};
+
+/// Both run from pixel centre to pixel centre, but not beyond the edge of the canvas.
+Span spanOf(int place, int stored, int start, int length, int canvas, int size) {
+    const double from = std::max(start + 0.5, 0.0);
+    const double to = std::min(start + length - 0.5, 1.0 * canvas);
+    const double thinning = (stored - 1.0) / (length - 1);
+    const double zoom = 1.0 * size / canvas;
+    return {place + 0.5 + (from - start - 0.5) * thinning, (to - from) * thinning, from * zoom,
+            (to - from) * zoom};
+}
+
+Json regionOf(const Cel& cel, const std::vector<Places>& pages, double scale) {
     const Picture& picture = *cel.picture;
     const int width = int(picture.size[0] * scale);
     const int height = int(picture.size[1] * scale);
-    cel.region["size"] = {width * picture.repeat[0], height * picture.repeat[1]};
+    Json region = {{"size", {width * picture.repeat[0], height * picture.repeat[1]}}};
+    if (cel.patches.empty()) return region;
 
-    const Bitmap canvas = render(picture, cel.frame, scale * picture.density);
-    const Box box = visibleBox(canvas);
-    if (box.width == 0) return;
-    if (std::max(box.width, box.height) > MAX_REGION_SIDE) {
-        fail("{}: {} x {} pixels do not fit a page", picture.origin, box.width, box.height);
+    region["page"] = cel.page;
+    if (picture.repeat != std::array{1, 1}) region["repeat"] = picture.repeat;
+    for (const auto& [area, bitmap] : cel.patches) {
+        const Box place = pages[cel.page].at(bitmap);
+        const Span x = spanOf(place.x, place.width, area.x, area.width, cel.canvas.width, width);
+        const Span y = spanOf(place.y, place.height, area.y, area.height, cel.canvas.height, height);
+        region["pieces"].push_back({x.source, y.source, x.sourceLength, y.sourceLength, x.target, y.target,
+                                    x.targetLength, y.targetLength});
     }
-    cel.bitmap = crop(canvas, box);
-    straighten(cel.bitmap);
-
-    const auto across = [&](int pixels) { return 1.0 * pixels * width / canvas.width; };
-    const auto down = [&](int pixels) { return 1.0 * pixels * height / canvas.height; };
-    cel.region["trim"] = {across(box.x), down(box.y), across(box.width), down(box.height)};
-    if (picture.repeat != std::array{1, 1}) cel.region["repeat"] = picture.repeat;
+    return region;
 }
 
-/// The distinct bitmaps, each with the cels that show it.
-struct Store {
-    std::vector<Bitmap> bitmaps;
-    std::vector<std::vector<Cel*>> users;
-};
-
-Store storeOnce(std::vector<Cel>& cels) {
-    Store store;
-    for (Cel& cel : cels) {
-        if (cel.bitmap.pixels.empty()) continue;
-        const size_t index = std::ranges::find(store.bitmaps, cel.bitmap) - store.bitmaps.begin();
-        if (index == store.bitmaps.size()) {
-            store.bitmaps.push_back(std::move(cel.bitmap));
-            store.users.emplace_back();
-        }
-        store.users[index].push_back(&cel);
-    }
-    return store;
+void writeLoose(const Picture& picture, double scale, const fs::path& folder) {
+    Bitmap whole = render(picture, 0, scale);
+    straighten(whole);
+    writePng(whole, folder / (picture.name + ".png"));
 }
 
 std::string pageName(size_t number) {
     return fmt::format("page{}.png", number);
 }
 
-void writePage(const PageLayout& layout, size_t number, const Store& store, const fs::path& folder) {
-    Bitmap page(layout.width, layout.height);
-    for (const PageLayout::Place& place : layout.places) {
-        const Bitmap& bitmap = store.bitmaps[place.bitmap];
-        pasteExtruded(page, bitmap, place.x, place.y, PADDING);
-        for (Cel* cel : store.users[place.bitmap]) {
-            cel->region["page"] = number;
-            cel->region["source"] = {place.x, place.y, bitmap.width, bitmap.height};
-        }
-    }
-    writePng(page, folder / pageName(number));
-}
-
-void writeIndex(const std::vector<Cel>& cels, size_t pages, const fs::path& file) {
+void writeIndex(const std::vector<Cel>& cels, const std::vector<Places>& pages, double scale,
+                const fs::path& file) {
     Json index = {{"pages", Json::array()}, {"regions", Json::object()}};
-    for (size_t number = 0; number < pages; ++number) index["pages"].push_back(pageName(number));
+    for (size_t number = 0; number < pages.size(); ++number) index["pages"].push_back(pageName(number));
+    std::map<std::string, std::string> firstNames;
     for (const Cel& cel : cels) {
-        for (const std::string& name : cel.names) index["regions"][name] = cel.region;
+        const Json region = regionOf(cel, pages, scale);
+        const std::string& first = firstNames.try_emplace(region.dump(), cel.names.front()).first->second;
+        for (const std::string& name : cel.names)
+            index["regions"][name] = name == first ? region : Json(first);
     }
     if (!(std::ofstream(file) << index << std::endl)) fail("{}: cannot be written", file.string());
 }
@@ -108,13 +138,17 @@ void writeIndex(const std::vector<Cel>& cels, size_t pages, const fs::path& file
 void writeAtlas(const std::vector<Picture>& pictures, double scale, const fs::path& folder) {
     std::vector<Cel> cels = listCels(pictures);
     inParallel(cels.size(), [&](size_t index) { draw(cels[index], scale); });
-    const Store store = storeOnce(cels);
-    const std::vector<PageLayout> pages = pack(store.bitmaps);
+    inParallel(pictures.size(), [&](size_t index) { cutPicture(pictures[index], cels); });
+    std::vector<Places> pages = shareOut(cels);
 
     fs::create_directories(folder);
-    inParallel(pages.size(), [&](size_t number) { writePage(pages[number], number, store, folder); });
+    inParallel(pages.size(),
+               [&](size_t number) { writePng(pack(pages[number]), folder / pageName(number)); });
     for (size_t stale = pages.size(); fs::remove(folder / pageName(stale));) ++stale;
-    writeIndex(cels, pages.size(), folder / "index.json");
+    writeIndex(cels, pages, scale, folder / "index.json");
+    for (const Picture& picture : pictures) {
+        if (picture.loose) writeLoose(picture, scale, folder);
+    }
 }
 
 } // namespace bake

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <string_view>
 
 #include <png.h>
 
@@ -36,7 +37,48 @@ uint32_t mostOpaqueAround(const Bitmap& bitmap, int x, int y) {
     return best;
 }
 
+/// `share` is in 256ths. Two channels at a time fit into one multiplication.
+uint32_t mixed(uint32_t from, uint32_t to, uint32_t share) {
+    constexpr uint32_t PAIR = 0x00ff00ff;
+    constexpr uint32_t HALVES = 0x00800080;
+    const auto mixPair = [&](int shift) {
+        return (((from >> shift & PAIR) * (256 - share) + (to >> shift & PAIR) * share + HALVES) >> 8 & PAIR)
+               << shift;
+    };
+    return mixPair(0) | mixPair(8);
+}
+
 } // namespace
+
+Box intersection(const Box& first, const Box& second) {
+    const int x = std::max(first.x, second.x);
+    const int y = std::max(first.y, second.y);
+    return {x, y, std::min(first.x + first.width, second.x + second.width) - x,
+            std::min(first.y + first.height, second.y + second.height) - y};
+}
+
+Box united(const Box& first, const Box& second) {
+    if (first.empty() || second.empty()) return first.empty() ? second : first;
+    const int x = std::min(first.x, second.x);
+    const int y = std::min(first.y, second.y);
+    return {x, y, std::max(first.x + first.width, second.x + second.width) - x,
+            std::max(first.y + first.height, second.y + second.height) - y};
+}
+
+uint32_t Bitmap::filteredAt(double x, double y) const {
+    const int left = int(x);
+    const int top = int(y);
+    const int right = std::min(left + 1, width - 1);
+    const int bottom = std::min(top + 1, height - 1);
+    const auto across = uint32_t((x - left) * 256);
+    return mixed(mixed(at(left, top), at(right, top), across),
+                 mixed(at(left, bottom), at(right, bottom), across), uint32_t((y - top) * 256));
+}
+
+size_t BitmapHash::operator()(const Bitmap& bitmap) const {
+    const auto* bytes = reinterpret_cast<const char*>(bitmap.pixels.data());
+    return std::hash<std::string_view>()({bytes, bitmap.pixels.size() * sizeof(uint32_t)});
+}
 
 Box visibleBox(const Bitmap& bitmap) {
     int left = bitmap.width;
@@ -61,13 +103,21 @@ Box visibleBox(const Bitmap& bitmap) {
 Bitmap crop(const Bitmap& bitmap, const Box& box) {
     Bitmap result(box.width, box.height);
     for (int y = 0; y < box.height; ++y) {
-        for (int x = 0; x < box.width; ++x) result.at(x, y) = bitmap.at(box.x + x, box.y + y);
+        const int row = std::clamp(box.y + y, 0, bitmap.height - 1);
+        for (int x = 0; x < box.width; ++x)
+            result.at(x, y) = bitmap.at(std::clamp(box.x + x, 0, bitmap.width - 1), row);
     }
     return result;
 }
 
-void straighten(Bitmap& bitmap) {
-    for (uint32_t& pixel : bitmap.pixels) pixel = unpremultiplied(pixel);
+void paste(Bitmap& page, const Bitmap& source, int x, int y) {
+    for (int row = 0; row < source.height; ++row) {
+        for (int column = 0; column < source.width; ++column)
+            page.at(x + column, y + row) = source.at(column, row);
+    }
+}
+
+void bleed(Bitmap& bitmap) {
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             if (alphaOf(bitmap.at(x, y)) == 0) bitmap.at(x, y) = mostOpaqueAround(bitmap, x, y) & COLOUR_MASK;
@@ -75,13 +125,9 @@ void straighten(Bitmap& bitmap) {
     }
 }
 
-void pasteExtruded(Bitmap& page, const Bitmap& source, int x, int y, int padding) {
-    for (int row = -padding; row < source.height + padding; ++row) {
-        for (int column = -padding; column < source.width + padding; ++column) {
-            page.at(x + column, y + row) =
-                source.at(std::clamp(column, 0, source.width - 1), std::clamp(row, 0, source.height - 1));
-        }
-    }
+void straighten(Bitmap& bitmap) {
+    for (uint32_t& pixel : bitmap.pixels) pixel = unpremultiplied(pixel);
+    bleed(bitmap);
 }
 
 void writePng(const Bitmap& straight, const std::filesystem::path& file) {

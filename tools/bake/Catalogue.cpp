@@ -91,8 +91,8 @@ Json Catalogue::resolveBorrowed(const Json& reference, const Json& keys, Scope s
 }
 
 Json Catalogue::resolveKeys(Json keys, const Scope& scope) {
-    requireKnownKeys(keys, {"name", "size", "draw", "view", "density", "repeat", "sources", "parts", "set",
-                            "style", "motion", "frame", "insert"});
+    requireKnownKeys(keys, {"name", "size", "draw", "view", "density", "loose", "repeat", "sources", "parts",
+                            "set", "style", "motion", "frame", "insert"});
     keys["sources"] = asList(member(keys, "sources"));
     for (Json& source : keys["sources"]) source = scope.manifests.front()->locate(scope.entry.file, source);
     if (keys.contains("motion")) {

@@ -1,6 +1,7 @@
 #include "bake/Packer.h"
 
 #include <algorithm>
+#include <optional>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -10,59 +11,51 @@
 namespace bake {
 namespace {
 
-constexpr int WIDTH_STEP = 64;
+constexpr int WIDTH_STEP = 128;
 
-struct Attempt {
-    PageLayout page;
-    std::vector<stbrp_rect> leftOver;
+struct Layout {
+    std::vector<stbrp_rect> rects;
+    Box bounds = {};
+
+    int area() const { return bounds.width * bounds.height; }
 };
 
-Attempt fill(std::vector<stbrp_rect> rects, int width) {
+std::optional<Layout> layOut(std::vector<stbrp_rect> rects, int width) {
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
-    stbrp_init_target(&context, width, PAGE_SIDE, nodes.data(), width);
-    stbrp_pack_rects(&context, rects.data(), int(rects.size()));
-    Attempt attempt;
-    for (const stbrp_rect& rect : rects) {
-        if (!rect.was_packed) {
-            attempt.leftOver.push_back(rect);
-            continue;
-        }
-        attempt.page.places.push_back({size_t(rect.id), rect.x + PADDING, rect.y + PADDING});
-        attempt.page.width = std::max(attempt.page.width, rect.x + rect.w);
-        attempt.page.height = std::max(attempt.page.height, rect.y + rect.h);
-    }
-    return attempt;
+    stbrp_init_target(&context, width, MAX_PAGE_SIDE, nodes.data(), width);
+    if (!stbrp_pack_rects(&context, rects.data(), int(rects.size()))) return std::nullopt;
+    Layout layout{std::move(rects)};
+    for (const stbrp_rect& rect : layout.rects)
+        layout.bounds = united(layout.bounds, {rect.x, rect.y, rect.w, rect.h});
+    return layout;
 }
 
-/// A page that takes all that is left may be smaller when it is narrower.
-Attempt fillTightly(const std::vector<stbrp_rect>& rects) {
-    const auto area = [](const Attempt& attempt) { return attempt.page.width * attempt.page.height; };
-    Attempt best = fill(rects, PAGE_SIDE);
-    for (int width = PAGE_SIDE - WIDTH_STEP; width > 0; width -= WIDTH_STEP) {
-        Attempt attempt = fill(rects, width);
-        if (!attempt.leftOver.empty()) break;
-        if (area(attempt) < area(best)) best = std::move(attempt);
+Layout tightestLayout(const std::vector<stbrp_rect>& rects) {
+    std::optional<Layout> best;
+    for (int width = WIDTH_STEP; width <= MAX_PAGE_SIDE; width += WIDTH_STEP) {
+        std::optional<Layout> layout = layOut(rects, width);
+        if (layout && (!best || layout->area() < best->area())) best = std::move(layout);
     }
-    return best;
+    if (!best) fail("the pictures do not fit a page");
+    return *best;
 }
 
 } // namespace
 
-std::vector<PageLayout> pack(const std::vector<Bitmap>& bitmaps) {
+Bitmap pack(Places& places) {
     std::vector<stbrp_rect> rects;
-    for (const Bitmap& bitmap : bitmaps) {
-        rects.push_back(
-            {int(rects.size()), bitmap.width + 2 * PADDING, bitmap.height + 2 * PADDING, 0, 0, 0});
+    for (const auto& [bitmap, place] : places) rects.push_back({0, bitmap.width, bitmap.height, 0, 0, 0});
+    const Layout layout = tightestLayout(rects);
+
+    Bitmap page(layout.bounds.width, layout.bounds.height);
+    auto rect = layout.rects.begin();
+    for (auto& [bitmap, place] : places) {
+        place = {rect->x, rect->y, rect->w, rect->h};
+        paste(page, bitmap, place.x, place.y);
+        ++rect;
     }
-    std::vector<PageLayout> pages;
-    while (!rects.empty()) {
-        Attempt attempt = fillTightly(rects);
-        if (attempt.page.places.empty()) fail("a picture does not fit a page");
-        pages.push_back(std::move(attempt.page));
-        rects = std::move(attempt.leftOver);
-    }
-    return pages;
+    return page;
 }
 
 } // namespace bake

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <vector>
+#include <unordered_map>
 
 #include "bake/Bitmap.h"
 
 namespace bake {
 
-constexpr int PAGE_SIDE = 2048;
-constexpr int PADDING = 2;
-constexpr int MAX_REGION_SIDE = PAGE_SIDE - 2 * PADDING;
+constexpr int MAX_PAGE_SIDE = 4096;
 
-struct PageLayout {
-    struct Place {
-        size_t bitmap;
-        int x;
-        int y;
-    };
+/// Distinct bitmaps, each with its place on one page.
+using Places = std::unordered_map<Bitmap, Box, BitmapHash>;
 
-    int width = 0;
-    int height = 0;
-    std::vector<Place> places;
-};
-
-/// Finds a padded place for every bitmap, on pages no larger than what they hold.
-std::vector<PageLayout> pack(const std::vector<Bitmap>& bitmaps);
+/// Fills in the places, and returns the smallest page that it found to hold them all.
+Bitmap pack(Places& places);
 
 } // namespace bake

@@ -48,6 +48,7 @@ Pose readFixedPose(const Json& keys, const Pool& pool) {
 
 Picture::Picture(const Json& keys, Drawings& drawings)
     : name(keys.at("name")),
+      loose(keys.value("loose", false)),
       draw(asList(member(keys, "draw")).get<std::vector<std::string>>()),
       pool(&drawings.pool(keys.at("sources"))),
       css(pool->css() + keys.value("style", "")),

@@ -33,6 +33,8 @@ struct Picture {
     std::array<int, 2> repeat;
     std::array<double, 4> view;
     double density;
+    /// It is also written as a picture file of its own.
+    bool loose;
     std::vector<std::string> draw;
     const Pool* pool;
     std::string css;
