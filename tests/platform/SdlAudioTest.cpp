@@ -5,11 +5,19 @@
 
 #include "platform/AssetError.h"
 #include "platform/sdl/SdlAudio.h"
+#include "support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
 
 const std::filesystem::path kSounds = BRAKKO_ASSET_DIR "/assets_sound";
+
+void waitForNotice(Audio& audio, const int& completions) {
+    for (int wait = 0; completions == 0 && wait < 3000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio.update();
+    }
+}
 
 TEST(SdlAudio, WithoutADeviceChannelsStillKeepTimeAndEffectsLeaveTheMusicItsOwn) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no such driver", SDL_HINT_OVERRIDE);
@@ -31,11 +39,30 @@ TEST(SdlAudio, WithoutADeviceChannelsStillKeepTimeAndEffectsLeaveTheMusicItsOwn)
     }
     EXPECT_TRUE(audio.play(click, {.bus = Bus::Music}));
 
-    for (int wait = 0; completions == 0 && wait < 3000; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        audio.update();
-    }
+    waitForNotice(audio, completions);
     EXPECT_EQ(completions, 1);
+}
+
+TEST(SdlAudio, EffectsThatPileUpAreLoudButDoNotClip) {
+    const test::TemporaryFolder folder;
+    const std::filesystem::path recording = folder.path() / "mix.raw";
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    SDL_setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    {
+        SdlAudio audio;
+        const auto explosion = audio.loadSound(kSounds / "sfx_explosion.wav");
+        int completions = 0;
+        for (int i = 0; i < 6; ++i) audio.play(explosion, {.onComplete = [&] { ++completions; }});
+        waitForNotice(audio, completions);
+    }
+
+    int peak = 0;
+    std::ifstream file(recording, std::ios::binary);
+    for (Sint16 sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_GT(peak, 0.8 * SDL_MAX_SINT16);
+    EXPECT_LT(peak, 0.89 * SDL_MAX_SINT16);
 }
 
 } // namespace

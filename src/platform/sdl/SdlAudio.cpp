@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include <SDL_mixer.h>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+/// The channels are mixed this much too quietly, so that their sum has room; limit() makes up for it.
+constexpr int kHeadroom = 2;
 
 struct SdlSound : Sound {
     SdlOwner<Mix_Chunk, Mix_FreeChunk> chunk;
@@ -25,6 +28,17 @@ bool openMixer() {
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+/// Rounds off the peaks of effects that pile up, which would otherwise clip. It runs on the mixer's thread.
+void limit(void* /*context*/, Uint8* stream, int bytes) {
+    constexpr double kKnee = 0.6 * SDL_MAX_SINT16;
+    constexpr double kRoom = 0.28 * SDL_MAX_SINT16;
+    for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
+        double level = std::abs(sample * kHeadroom);
+        if (level > kKnee) level = kKnee + kRoom * std::tanh((level - kKnee) / kRoom);
+        sample = static_cast<Sint16>(std::copysign(level, sample));
+    }
 }
 
 Uint8 scaled(double share, int full) {
@@ -43,7 +57,7 @@ public:
     void setTransform(SoundTransform transform) override {
         transform_ = transform;
         if (ended()) return;
-        Mix_Volume(channel_, scaled(transform.volume, MIX_MAX_VOLUME));
+        Mix_Volume(channel_, scaled(transform.volume, MIX_MAX_VOLUME / kHeadroom));
         Mix_SetPanning(channel_, scaled(1 - transform.panning, 255), scaled(1 + transform.panning, 255));
     }
 
@@ -73,6 +87,7 @@ SdlAudio::SdlAudio() {
         if (!openMixer()) throw SdlError("cannot start the mixer");
     }
     Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(limit, nullptr);
 }
 
 SdlAudio::~SdlAudio() {
