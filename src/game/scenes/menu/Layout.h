@@ -90,7 +90,8 @@ inline constexpr Row kMissions{{28, 16}, {0, 45}};
 inline constexpr Row kStamps{{88, 4}, {0, 45}};
 // These four are measured from their mission's row.
 inline constexpr auto kTitle = pageText({14, 7}, {245, 30}, 26).coloured(COLOR_BLACK).outlined(COLOR_WHITE);
-inline constexpr auto kDescription = plainText({4, 22}, {284, 40}, 15).top().coloured(COLOR_BLACK);
+inline constexpr auto kDescription =
+    plainText({4, 22}, {284, 40}, 15).top().coloured(COLOR_BLACK).outlined(COLOR_WHITE);
 inline constexpr auto kReward = plainText({154, 3}, {90, 30}, 18).outlined();
 inline constexpr auto kRewardNumber = plainText({166, 20}, {65, 30}, 20).outlined();
 

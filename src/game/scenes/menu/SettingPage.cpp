@@ -35,7 +35,6 @@ constexpr std::array<Switch, 4> kSwitches{{
 
 constexpr std::array kTipPowerUps{PowerUp::Shield, PowerUp::Fury, PowerUp::Magnet, PowerUp::PowerSuit};
 constexpr int kTipsPages = TextDB::MENU_HELP.size();
-constexpr double kPressedScale = 0.9;
 
 /// A tip has either pictures above its text or a running hero beside it.
 struct Tip {
@@ -67,7 +66,7 @@ void MenuScene::drawSettingPage() {
     const Builder build(*this, place::kOrigin, Builder::kTransparent);
     const auto pushButton = [&build](Name name, Point at) {
         Button* button = build.button(name, at);
-        button->scaleWhenDown = kPressedScale;
+        button->scaleWhenDown = Button::kPressedScale;
         return button;
     };
 
