@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/AssetError.h"
+#include "platform/PixelFile.h"
 
 namespace test {
 namespace {
@@ -22,6 +23,10 @@ std::shared_ptr<platform::Surface> FakeRenderer::makeSurface(platform::Size size
 }
 
 std::shared_ptr<platform::Surface> FakeRenderer::loadSurface(const std::filesystem::path& file) {
+    if (file.extension() != ".png") {
+        const platform::PixelFile picture(file);
+        return makeSurface({1.0 * picture.width(), 1.0 * picture.height()});
+    }
     // A PNG file begins with 16 bytes of signature and framing, then its width and height, high byte first.
     std::array<unsigned char, 24> head{};
     if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size())) {

@@ -7,25 +7,31 @@
 
 #include <SDL_mixer.h>
 
-#include "platform/AssetError.h"
+#include "platform/WaveFile.h"
 #include "platform/sdl/Sdl.h"
 
 namespace platform {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 /// The channels are mixed this much too quietly, so that their sum has room; limit() makes up for it.
 constexpr int kHeadroom = 2;
 
 struct SdlSound : Sound {
-    SdlOwner<Mix_Chunk, Mix_FreeChunk> chunk;
+    explicit SdlSound(const std::filesystem::path& path) : file(path) {}
+
+    WaveFile file;
+    /// The mixer only reads the samples, and leaves them to their owner.
+    SdlOwner<Mix_Chunk, Mix_FreeChunk> chunk{Mix_QuickLoad_RAW(const_cast<Uint8*>(file.samples().data()),
+                                                               static_cast<Uint32>(file.samples().size()))};
 };
 
-/// The format is fixed to that of the baked sounds, so that loading one converts nothing.
+/// The format is fixed to that of the baked sounds, so that they play straight from their files.
 bool openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(WaveFile::kSampleRate, AUDIO_S16LSB, WaveFile::kChannels, kBufferSamples, nullptr,
+                            0) == 0)
+        return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -68,6 +74,10 @@ public:
 
     bool ended() const { return !sound_; }
 
+    void unloadPlayed() const {
+        if (!ended()) static_cast<const SdlSound&>(*sound_).file.unload();
+    }
+
     void noticeEnd() {
         if (ended() || Mix_Playing(channel_)) return;
         sound_.reset();
@@ -99,10 +109,7 @@ SdlAudio::~SdlAudio() {
 }
 
 std::shared_ptr<Sound> SdlAudio::loadSound(const std::filesystem::path& file) {
-    auto sound = std::make_shared<SdlSound>();
-    sound->chunk.reset(Mix_LoadWAV(file.c_str()));
-    if (!sound->chunk) throw AssetError(file.string(), SDL_GetError());
-    return sound;
+    return std::make_shared<SdlSound>(file);
 }
 
 std::shared_ptr<Channel> SdlAudio::play(const std::shared_ptr<Sound>& sound, Playback playback) {
@@ -123,6 +130,10 @@ std::shared_ptr<Channel> SdlAudio::play(const std::shared_ptr<Sound>& sound, Pla
 }
 
 void SdlAudio::update() {
+    // The effects are small, and stay in memory once they have been heard.
+    for (const auto& music : std::span(voices_).first(kMusicChannels)) {
+        if (music) music->unloadPlayed();
+    }
     // The list is copied because a notice may start another sound.
     for (const auto& voice : std::array(voices_)) {
         if (voice) voice->noticeEnd();

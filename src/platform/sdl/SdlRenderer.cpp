@@ -1,22 +1,34 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "platform/AssetError.h"
+#include "platform/PixelFile.h"
 
 namespace platform {
 namespace {
 
+/// A band of this many rows stays in the processor's cache on its way from the file to the texture.
+constexpr int kRowsPerBand = 16;
+/// An allocation of this size goes back to the system as soon as it is freed.
+constexpr int kLargeAllocation = 256 * 1024;
+
 class SdlSurface : public Surface {
 public:
-    SdlSurface(SDL_Renderer* renderer, SDL_Surface& pixels)
-        : texture_(SDL_CreateTextureFromSurface(renderer, &pixels)),
-          size_{static_cast<double>(pixels.w), static_cast<double>(pixels.h)} {
+    SdlSurface(SDL_Renderer* renderer, Uint32 format, int width, int height)
+        : texture_(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height)),
+          size_{static_cast<double>(width), static_cast<double>(height)} {
         if (!texture_) throw SdlError("cannot make a texture");
         SDL_SetTextureScaleMode(texture(), SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(texture(), SDL_BLENDMODE_BLEND);
+    }
+
+    void fill(const SDL_Rect& area, const void* pixels, int pitch) {
+        if (SDL_UpdateTexture(texture(), &area, pixels, pitch) != 0) throw SdlError("cannot fill a texture");
     }
 
     Size size() const override { return size_; }
@@ -37,6 +49,9 @@ SDL_FPoint pointIn(const Rect& rect, Point corner, Size unit = {1, 1}) {
 SdlRenderer::SdlRenderer(const SdlWindow& window)
     : renderer_(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer_) throw SdlError("cannot draw into the window");
+    // A software device keeps its textures on the heap. Left to itself, the C library would raise this limit
+    // when the first page is freed, and from then on hold on to the pages of scenes that are gone.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
 }
 
 Size SdlRenderer::screenSize() const {
@@ -47,13 +62,28 @@ Size SdlRenderer::screenSize() const {
 }
 
 std::shared_ptr<Surface> SdlRenderer::loadSurface(const std::filesystem::path& file) {
-    const SdlPixels pixels(IMG_Load(file.c_str()));
-    if (!pixels) throw AssetError(file.string(), SDL_GetError());
-    return std::make_shared<SdlSurface>(handle(), *pixels);
+    if (file.extension() == ".png") {
+        const SdlPixels pixels(IMG_Load(file.c_str()));
+        if (!pixels) throw AssetError(file.string(), SDL_GetError());
+        auto surface = std::make_shared<SdlSurface>(handle(), pixels->format->format, pixels->w, pixels->h);
+        surface->fill(pixels->clip_rect, pixels->pixels, pixels->pitch);
+        return surface;
+    }
+    PixelFile picture(file);
+    auto surface =
+        std::make_shared<SdlSurface>(handle(), SDL_PIXELFORMAT_BGRA32, picture.width(), picture.height());
+    for (int top = 0; top < picture.height(); top += kRowsPerBand) {
+        const int rows = std::min(kRowsPerBand, picture.height() - top);
+        surface->fill({0, top, picture.width(), rows}, picture.readRows(rows).data(), picture.pitch());
+    }
+    return surface;
 }
 
 std::shared_ptr<Surface> SdlRenderer::rasterise(const TextBlock& block) {
-    return std::make_shared<SdlSurface>(handle(), *typesetter_.draw(block));
+    const SdlPixels text = typesetter_.draw(block);
+    auto surface = std::make_shared<SdlSurface>(handle(), text->format->format, text->w, text->h);
+    surface->fill({0, 0, text->w, text->h}, text->pixels, text->pitch);
+    return surface;
 }
 
 void SdlRenderer::beginFrame(const Rect& viewport) {
