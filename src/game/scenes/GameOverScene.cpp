@@ -53,12 +53,12 @@ void GameOverScene::drawScreen() {
                        at);
     };
     addCaption("REVIVE COST :", kLabelColor, {220, 230});
-    textfield_revivecostchips = addCaption("", kValueColor, {220, 239});
+    textfield_revivecostchips = addCaption("", kValueColor, {220, 241.5});
     addCaption("HOME", kLabelColor, {300, 230});
 
     const auto addResult = [this](std::string_view label, double top) {
         addText({80, 15}, label, {kInfiniumGuardian, 6, kLabelColor, true}, {220, top});
-        return addText({80, 15}, "", {kInfiniumGuardian, 6, kValueColor, true}, {300, top});
+        return addText({80, 15}, "", {kInfiniumGuardian, 8, kValueColor, true}, {300, top});
     };
     textfield_distancetraveledmeter = addResult("DISTANCE:", 92);
     textfield_scorefinal = addResult("Score :", 114);

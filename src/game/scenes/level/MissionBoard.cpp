@@ -15,8 +15,8 @@ namespace {
 
 constexpr double kRowSpacing = 45;
 
-constexpr display::TextStyle kProgressStyle{kNasaliza, 10, COLOR_WHITE, true};
-constexpr display::TextStyle kDescriptionStyle{kNasaliza, 10, COLOR_BLACK, false};
+constexpr display::TextStyle kProgressStyle{kNasaliza, 14, COLOR_WHITE, true};
+constexpr display::TextStyle kDescriptionStyle{kNasaliza, 14, COLOR_BLACK, false};
 constexpr display::TextStyle kTitleStyle{.font = kNasaliza,
                                          .size = 22,
                                          .color = COLOR_BLACK,
@@ -34,9 +34,9 @@ MissionBoard::MissionBoard(display::Point at) {
         addImage(assets_level_background, NameListDB::UI_MISSION, {0, top});
         row.progressbar = addClip(assets_level_background, NameListDB::UI_PROGRESSBAR, 60, {9, top + 17});
         row.progressbar->stop();
-        row.progress = addText({226, 16}, "", kProgressStyle, {11, top + 17}, GlobalScale);
-        row.title = addText({242, 30}, "", kTitleStyle, {8, top + 5}, GlobalScale);
-        row.description = addText({242, 34}, "", kDescriptionStyle, {8, top + 21}, GlobalScale);
+        row.progress = addText({226, 20}, "", kProgressStyle, {11, top + 17}, GlobalScale);
+        row.title = addText({242, 30}, "", kTitleStyle, {8, top + 1.5}, GlobalScale);
+        row.description = addText({262, 34}, "", kDescriptionStyle, {3, top + 25}, GlobalScale);
     }
 }
 
