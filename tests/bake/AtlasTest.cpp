@@ -65,6 +65,14 @@ TEST_F(Atlas, EnlargesWithoutAHaloOrAFadeAtTheEdgeOfTheCanvas) {
     EXPECT_EQ(enlarged.at(8, 4), 0x0dff0000U);
 }
 
+TEST_F(Atlas, EnlargesWithoutAFringeWhereAFaintShadeMeetsAShape) {
+    drawing("art/a.svg", R"(<g id="leaf"><rect width="8" height="8" opacity=".02"/>
+        <rect width="4" height="8" fill="lime"/></g>)");
+    bake(R"({"sources": ["a.svg"], "pictures": [{"name": "leaf", "size": [8, 8], "draw": "leaf"}]})");
+
+    EXPECT_EQ(shown("leaf", 2).at(7, 4) & 0xffffff, 0x00ff00U);
+}
+
 TEST_F(Atlas, GivesAPictureBackFromAFractionOfItsPixels) {
     drawing("art/a.svg", STRIPES + std::string(R"svg(
         <radialGradient id="glow"><stop stop-color="gold"/><stop offset="1" stop-color="teal" stop-opacity="0"/>

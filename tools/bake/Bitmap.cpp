@@ -12,6 +12,9 @@ namespace bake {
 namespace {
 
 constexpr uint32_t COLOUR_MASK = 0xffffff;
+/// Beside a solid pixel, the colour of a faint one hardly shows by itself but is filtered in at full weight.
+constexpr uint32_t FAINT = 12;
+constexpr uint32_t SOLID = 96;
 
 uint32_t alphaOf(uint32_t pixel) {
     return pixel >> 24;
@@ -120,7 +123,11 @@ void paste(Bitmap& page, const Bitmap& source, int x, int y) {
 void bleed(Bitmap& bitmap) {
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            if (alphaOf(bitmap.at(x, y)) == 0) bitmap.at(x, y) = mostOpaqueAround(bitmap, x, y) & COLOUR_MASK;
+            const uint32_t alpha = alphaOf(bitmap.at(x, y));
+            if (alpha > FAINT) continue;
+            const uint32_t neighbour = mostOpaqueAround(bitmap, x, y);
+            if (alpha == 0 || alphaOf(neighbour) >= SOLID)
+                bitmap.at(x, y) = alpha << 24 | (neighbour & COLOUR_MASK);
         }
     }
 }

@@ -47,7 +47,7 @@ Box visibleBox(const Bitmap& bitmap);
 Bitmap crop(const Bitmap& bitmap, const Box& box);
 void paste(Bitmap& page, const Bitmap& source, int x, int y);
 
-/// Gives clear pixels a neighbour's colour, so that filtering straight alpha shows no halo.
+/// Gives clear and faint pixels a neighbour's colour, so that filtering straight alpha shows no halo.
 void bleed(Bitmap& bitmap);
 /// Undoes premultiplied alpha, and bleeds.
 void straighten(Bitmap& bitmap);
