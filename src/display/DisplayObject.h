@@ -90,6 +90,8 @@ public:
         dispatch(typeid(E), event);
     }
 
+    std::size_t listenerCount() const { return listeners_.size(); }
+
     /// Calls `handler` once a frame from the next frame on, visible or not, until the object is disposed of.
     void setFrameHandler(std::function<void()> handler);
 
