@@ -75,6 +75,20 @@ TEST_F(Offers, TheButtonWaitsForAnIdleMenuAndIsOfferedOncePerVisit) {
     EXPECT_FALSE(offered());
 }
 
+TEST_F(Offers, ATabHeldWhileAPopUpOpensDoesNotBuryItsCloseButton) {
+    GameDB.ALREADYSHARE_FB_TWITTER = true;
+    enterMenu();
+    ASSERT_TRUE(offered());
+    hold(scene().frame.tab[MenuPage::Setting]);
+    tap("btn_ads");
+    ASSERT_TRUE(find("bg_videoads"));
+    letGo();
+    settle();
+
+    tap("ads_btn_close");
+    EXPECT_FALSE(find("bg_videoads"));
+}
+
 TEST_F(Offers, WithBothOffersOpenOneDrawInFourIsTheShare) {
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         seedRandom(seed);

@@ -68,7 +68,7 @@ TEST_F(StageSelect, GoRefusesAStageThatIsNotOpen) {
     EXPECT_EQ(GameDB.TOTALCOIN, 50);
 }
 
-TEST_F(StageSelect, GoRefusesAStageWhoseChipsASecondFingerHasSpent) {
+TEST_F(StageSelect, APressHeldFromBeforeItOpenedBuysNothing) {
     GameDB.STAGE_LOCKED = {};
     GameDB.TOTALCOIN = 1100;
     enterMenu();
@@ -79,7 +79,16 @@ TEST_F(StageSelect, GoRefusesAStageWhoseChipsASecondFingerHasSpent) {
     choose(Stage_5);
     letGo();
     settle();
-    ASSERT_EQ(GameDB.TOTALCOIN, 100);
+    EXPECT_EQ(GameDB.TOTALCOIN, 1100);
+}
+
+TEST_F(StageSelect, GoRefusesAStageThatTheBalanceNoLongerCovers) {
+    GameDB.STAGE_LOCKED = {};
+    GameDB.TOTALCOIN = 500;
+    enterMenu();
+    tap("btn_escape");
+    choose(Stage_5);
+    GameDB.TOTALCOIN = 100;
 
     tap("selectstage_btngo");
     EXPECT_EQ(Game::ActiveScene, SceneId::Menu);

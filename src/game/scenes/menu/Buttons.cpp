@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
 #include "game/ext/Online.h"
@@ -10,7 +12,17 @@ using namespace menu;
 
 void MenuScene::onButtonClick(const Button& button) {
     const auto action = actions_.find(&button);
-    if (action != actions_.end() && passes(action->second.guard)) action->second.run();
+    if (action != actions_.end() && passes(action->second.guard) && !underOverlay(button))
+        action->second.run();
+}
+
+/// A press can be held while a second finger opens an overlay. Acting on it would raise parts of the page
+/// over the overlay, and could bury the only button that closes it.
+bool MenuScene::underOverlay(const Button& button) const {
+    const auto covers = [&button](const menu::Children& overlay) {
+        return overlay.front()->visible && std::ranges::count(overlay, &button) == 0;
+    };
+    return covers(offers.videoPopUp()) || covers(offers.sharePopUp()) || covers(selectstage.stacking());
 }
 
 bool MenuScene::passes(Guard guard) const {

@@ -102,6 +102,7 @@ private:
     void bindSettingButtons();
     void bind(const display::Button* button, Guard guard, std::function<void()> run);
     bool passes(Guard guard) const;
+    bool underOverlay(const display::Button& button) const;
     void HideAllButton();
     static void click();
 

@@ -75,7 +75,6 @@ void MenuScene::refreshStageSelected() {
 }
 
 void MenuScene::startEscape() {
-    // A second finger can have spent the chips since the overlay opened.
     if (isLocked(stageselected) || !canPay(stageselected)) return;
     charge(GameDB.STAGE_COST[stageselected]);
     prepareEscape();
