@@ -89,7 +89,11 @@ void Lookahead::expect(const Particle& particle, bool armoured) {
             expect(widened(beam.bounds(), kMargin, kMargin), 0, kDeath);
             break;
         }
-        default: expect(widened(box, kMargin, 4 * kMargin), traitsOf(particle.Name).speed.x, kHurt);
+        default: {
+            // A thrown shot slows down and sinks.
+            const Rect spread{box.x, box.y - kMargin, box.width, box.height + 3 * kMargin};
+            expect(widened(spread, kMargin, 7 * kMargin), traitsOf(particle.Name).speed.x, kHurt);
+        }
     }
 }
 

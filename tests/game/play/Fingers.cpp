@@ -44,10 +44,10 @@ display::Point Fingers::anyControl(const display::Rect& focus) {
             return true;
         return !dynamic_cast<const display::Button*>(object) && !dynamic_cast<const display::Clip*>(object);
     });
-    for (int attempt = 0; attempt < 50 && !controls.empty(); ++attempt) {
+    for (int attempt = 0; attempt < 100 && !controls.empty(); ++attempt) {
         const display::DisplayObject* control = dice_.anyOf(controls);
         const display::Point centre = control->stageBounds().centre();
-        if (!focus.contains(centre) && !dice_.oneIn(20)) continue;
+        if (!focus.contains(centre) && !dice_.oneIn(50)) continue;
         if (control->showing() && game_.hit(centre) == control) return centre;
     }
     return anywhere();

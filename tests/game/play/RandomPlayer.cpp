@@ -29,7 +29,7 @@ void inventProgress(Dice& dice) {
     }
     const StageId farthest = dice.oneIn(2) ? StageId::Stage_5 : dice.anyOf(kAll<StageId>);
     for (const StageId stage : kAll<StageId>) GameDB.STAGE_LOCKED[stage] = stage > farthest;
-    GameDB.GAMECOMPLETED = farthest == StageId::Stage_5 && dice.oneIn(3);
+    GameDB.GAMECOMPLETED = farthest == StageId::Stage_5 && dice.oneIn(4);
     GameDB.ESCAPECOUNT = dice.between(1, 4 * most);
     GameDB.FIRSTTIMEPLAY = false;
     GameDB.FIRSTTIMEPLAY_TUTORIAL_FINISHED = GameDB.FIRSTTIMEPLAY_TUTORIAL_MENU_FINISHED = true;
@@ -37,8 +37,8 @@ void inventProgress(Dice& dice) {
 
 StageId anyOpenStage(Dice& dice) {
     while (true) {
-        // The last stage is the least often open, and the only way to the ending.
-        const StageId stage = dice.oneIn(3) ? StageId::Stage_5 : dice.anyOf(kAll<StageId>);
+        const bool headsForTheEnding = !GameDB.GAMECOMPLETED && !dice.oneIn(3);
+        const StageId stage = headsForTheEnding ? StageId::Stage_5 : dice.anyOf(kAll<StageId>);
         if (!GameDB.STAGE_LOCKED[stage] && GameDB.STAGE_COST[stage] <= GameDB.TOTALCOIN) return stage;
     }
 }
@@ -54,9 +54,9 @@ RandomPlayer::RandomPlayer(std::uint32_t seed)
 
 void RandomPlayer::playSpell() {
     using Self = RandomPlayer;
-    const auto spell =
-        dice_.anyOf({&Self::mash, &Self::mash, &Self::browse, &Self::browse, &Self::browse, &Self::escape,
-                     &Self::escape, &Self::escape, &Self::restart, &Self::startOver});
+    const auto spell = dice_.anyOf({&Self::mash, &Self::mash, &Self::browse, &Self::browse, &Self::browse,
+                                    &Self::browse, &Self::browse, &Self::escape, &Self::escape, &Self::escape,
+                                    &Self::restart, &Self::startOver});
     (this->*spell)();
 }
 
@@ -72,9 +72,10 @@ void RandomPlayer::mashAround(const display::Rect& focus) {
 void RandomPlayer::browse() {
     calmDown();
     // Random taps would fritter a fortune away on levels long before they bought a costume.
-    const MenuPage page = dice_.oneIn(4) ? MenuPage::Customize : dice_.anyOf(kAll<MenuPage>);
-    if (page == MenuPage::Customize && dice_.oneIn(2)) GameDB.addChips(130'000);
+    const MenuPage page = dice_.oneIn(3) ? MenuPage::Customize : dice_.anyOf(kAll<MenuPage>);
+    if (page == MenuPage::Customize && !dice_.oneIn(4)) GameDB.addChips(130'000);
     careful_.openPage(page);
+    if (dice_.oneIn(4)) careful_.tryTap(Game::sceneMenu->offers.btn_ads);
     mashAround(Game::sceneMenu->home.panel->stageBounds());
 }
 
@@ -84,8 +85,9 @@ void RandomPlayer::escape() {
         careful_.startEscape(anyOpenStage(dice_));
     }
     const int restlessness = dice_.anyOf({30, 300, 3000});
-    for (int frames = dice_.between(300, 4000); frames > 0 && Game::sceneLevel; --frames) {
+    for (int frames = dice_.between(500, 3000); frames > 0 && Game::sceneLevel; --frames) {
         autopilot_.steer();
+        if (stageIs(GameState::Over) && dice_.oneIn(10)) careful_.tryTap(game_.view().gameOver.btn_revive_on);
         fingers_.fidget(stageIs(GameState::Start) || stageIs(GameState::PreStart) ? restlessness : 20);
         step();
     }
@@ -145,7 +147,6 @@ void RandomPlayer::goToBackground() {
     game_.app().deactivate();
     for (int frames = dice_.between(0, 30); frames > 0; --frames) {
         fingers_.fidget(10);
-        services_.update();
         referee_.step();
     }
     game_.app().activate();
@@ -155,7 +156,7 @@ void RandomPlayer::goToBackground() {
 void RandomPlayer::twistFate() {
     const LevelView view = game_.view();
     if (!GameDB.FIRSTTIMEPLAY_TUTORIAL_FINISHED) return;
-    if (dice_.oneIn(1000)) GameDB.CURRENTDISTANCESTAGE += GameDB.STAGE_DISTANCEREQUIRED[GameDB.STAGE_ACTIVE];
+    if (dice_.oneIn(700)) GameDB.CURRENTDISTANCESTAGE += GameDB.STAGE_DISTANCEREQUIRED[GameDB.STAGE_ACTIVE];
     if (dice_.oneIn(1000)) game_.level().callNewsEvent(TextDB::getRandomTextID());
     if (!GameDB.heroAlive) return;
 
