@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A slice is measured in bytes and not in time, so that a load takes the same frames on every machine.
-constexpr std::uintmax_t kBytesPerSlice = 2'000'000;
+constexpr std::uintmax_t kBytesPerSlice = 4'000'000;
 
 std::vector<fs::path> filesUnder(const fs::path& folder) {
     std::vector<fs::path> files;

@@ -49,8 +49,9 @@ void Stage::stop() {
 
 void Stage::advance() {
     if (!running_) return;
-    touches_.deliver();
+    // Loads come first, so that a scene that a touch replaces is out of memory before the next one comes in.
     loads_.run();
+    touches_.deliver();
     clock_.tick();
     frameHandlers_.run();
     disposed_.clear();

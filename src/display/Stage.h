@@ -40,7 +40,7 @@ public:
     void stop();
     bool running() const { return running_; }
 
-    /// One frame: touches, a slice of each load, the clock, the frame handlers, and freeing what was disposed
+    /// One frame: a slice of each load, touches, the clock, the frame handlers, and freeing what was disposed
     /// of.
     void advance();
     void render();

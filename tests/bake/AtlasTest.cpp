@@ -84,7 +84,7 @@ TEST_F(Atlas, GivesAPictureBackFromAFractionOfItsPixels) {
     bake(
         R"({"sources": ["a.svg"], "pictures": [{"name": "scene", "size": [600, 400], "draw": "scene", "loose": true}]})");
 
-    EXPECT_LE(worstDifference(shown("scene"), readPicture("scene.png")), 3);
+    EXPECT_LE(worstDifference(shown("scene"), readPicture("scene.tga.zst")), 3);
     EXPECT_LT(page(0).pixels.size(), 600U * 400U / 5);
 }
 
@@ -112,16 +112,15 @@ TEST_F(Atlas, StoresWhatStandsStillInAClipOnce) {
 }
 
 TEST_F(Atlas, SpillsOntoFurtherPagesAndRemovesThemWhenTheyAreNoLongerNeeded) {
-    drawing("art/a.svg",
-            STRIPES + std::string(R"(<rect id="wall" width="1500" height="1500" fill="blue"/>)"));
+    drawing("art/a.svg", STRIPES + std::string(R"(<rect id="wall" width="900" height="900" fill="blue"/>)"));
     bake(R"json({"sources": ["a.svg"], "pictures": [
-        {"name": "striped", "size": [1500, 1500], "draw": "wall", "set": {"wall": {"@fill": "url(#stripes)"}}},
+        {"name": "striped", "size": [900, 900], "draw": "wall", "set": {"wall": {"@fill": "url(#stripes)"}}},
         {"name": "blue", "size": [2, 2], "draw": "wall"}]})json");
     EXPECT_EQ(index()["pages"].size(), 2U);
     EXPECT_EQ(pixel("blue", 0, 0), BLUE);
 
     bake(R"({"sources": ["a.svg"], "pictures": [{"name": "small", "size": [2, 2], "draw": "wall"}]})");
-    EXPECT_FALSE(std::filesystem::exists(root() / "assets_art/page1.png"));
+    EXPECT_FALSE(std::filesystem::exists(root() / "assets_art/page1.tga.zst"));
 }
 
 TEST_F(Atlas, BakesEachScaleIntoItsOwnFolder) {
@@ -164,6 +163,7 @@ TEST_F(Atlas, RefusesABadSourceAndNamesItsFile) {
         {"", R"({"sources": ["lost.svg"]})", "lost.svg", "cannot be read"},
         {"", R"({"colour": 1})", "atlas.json", "\"colour\""},
         {"", R"({"size": [3, 2]})", "atlas.json", "even"},
+        {"", R"({"draw": null})", "atlas.json", "nothing to \"draw\""},
         {"", R"({"draw": "lost"})", "atlas.json", "\"lost\""},
         {"", R"({"parts": {"part": "lost"}})", "atlas.json", "\"lost\""},
         {"", R"({"set": {"part": {"turn": 1}}})", "atlas.json", "unknown channel"},

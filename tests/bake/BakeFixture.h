@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
+#include <sstream>
 
 #include <gtest/gtest.h>
-#include <png.h>
+#include <zstd.h>
 
 #include "bake/Bitmap.h"
 #include "bake/Command.h"
@@ -43,12 +45,12 @@ protected:
     }
 
     bake::Bitmap readPicture(const std::string& file) const {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        EXPECT_TRUE(png_image_begin_read_from_file(&image, (root() / "assets_art" / file).c_str()));
-        image.format = PNG_FORMAT_BGRA;
-        bake::Bitmap bitmap(int(image.width), int(image.height));
-        EXPECT_TRUE(png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr));
+        std::ifstream stream(root() / "assets_art" / file, std::ios::binary);
+        const std::string packed = (std::ostringstream() << stream.rdbuf()).str();
+        std::vector<uint8_t> tga(ZSTD_getFrameContentSize(packed.data(), packed.size()));
+        EXPECT_EQ(ZSTD_decompress(tga.data(), tga.size(), packed.data(), packed.size()), tga.size());
+        bake::Bitmap bitmap(tga.at(12) + 256 * tga.at(13), tga.at(14) + 256 * tga.at(15));
+        std::memcpy(bitmap.pixels.data(), &tga.at(18), bitmap.pixels.size() * sizeof(uint32_t));
         return bitmap;
     }
 

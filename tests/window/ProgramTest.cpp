@@ -83,7 +83,7 @@ TEST_F(Program, NamesAMissingOrDamagedAssetAndEnds) {
     fs::remove_all(folder / "assets_title");
     expectNamed("assets_title");
     for (const char* file :
-         {"assets_intro/page0.png", "assets_sound/bgm_combotime.wav", "fonts/Play-Bold.ttf"}) {
+         {"assets_intro/page0.tga.zst", "assets_sound/bgm_combotime.wav", "fonts/Play-Bold.ttf"}) {
         fs::resize_file(folder / file, 30);
         expectNamed(file);
     }

@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 namespace bake {
 namespace {
 
-/// A page is closed once it holds this many pixels. The game needs as many again while it loads one.
-constexpr size_t FULL_PAGE = 2'000'000;
+/// A page is closed once it holds this many pixels. Small pages fit the gaps that the last scene's
+/// have left in memory, where large ones would make it grow with every change of scene.
+constexpr size_t FULL_PAGE = 700'000;
 
 /// One drawing, and the names of the frames that show it.
 struct Cel {
@@ -112,11 +113,11 @@ Json regionOf(const Cel& cel, const std::vector<Places>& pages, double scale) {
 void writeLoose(const Picture& picture, double scale, const fs::path& folder) {
     Bitmap whole = render(picture, 0, scale);
     straighten(whole);
-    writePng(whole, folder / (picture.name + ".png"));
+    writePicture(whole, folder / (picture.name + ".tga.zst"));
 }
 
 std::string pageName(size_t number) {
-    return fmt::format("page{}.png", number);
+    return fmt::format("page{}.tga.zst", number);
 }
 
 void writeIndex(const std::vector<Cel>& cels, const std::vector<Places>& pages, double scale,
@@ -143,7 +144,7 @@ void writeAtlas(const std::vector<Picture>& pictures, double scale, const fs::pa
 
     fs::create_directories(folder);
     inParallel(pages.size(),
-               [&](size_t number) { writePng(pack(pages[number]), folder / pageName(number)); });
+               [&](size_t number) { writePicture(pack(pages[number]), folder / pageName(number)); });
     for (size_t stale = pages.size(); fs::remove(folder / pageName(stale));) ++stale;
     writeIndex(cels, pages, scale, folder / "index.json");
     for (const Picture& picture : pictures) {

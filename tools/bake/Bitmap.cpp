@@ -1,10 +1,11 @@
 #include "bake/Bitmap.h"
 
 #include <algorithm>
-#include <bit>
+#include <fstream>
+#include <memory>
 #include <string_view>
 
-#include <png.h>
+#include <zstd.h>
 
 #include "bake/Error.h"
 
@@ -49,6 +50,19 @@ uint32_t mixed(uint32_t from, uint32_t to, uint32_t share) {
                << shift;
     };
     return mixPair(0) | mixPair(8);
+}
+
+std::string compressed(const std::vector<uint8_t>& bytes) {
+    // Whoever unpacks this has to keep a window of 2 to this power in memory.
+    constexpr int WINDOW_LOG = 17;
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, WINDOW_LOG);
+    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+    const size_t size =
+        ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
+    if (ZSTD_isError(size)) fail("{}", ZSTD_getErrorName(size));
+    packed.resize(size);
+    return packed;
 }
 
 } // namespace
@@ -137,16 +151,18 @@ void straighten(Bitmap& bitmap) {
     bleed(bitmap);
 }
 
-void writePng(const Bitmap& straight, const std::filesystem::path& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = straight.width;
-    image.height = straight.height;
-    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&image, file.c_str(), 0, straight.pixels.data(), 0, nullptr)) {
-        fail("{}: {}", file.string(), image.message);
+void writePicture(const Bitmap& straight, const std::filesystem::path& file) {
+    // The header says: true colour, the size, 32 bits a pixel, and 8 of alpha with the top row first.
+    const auto [width, height] = std::pair(straight.width, straight.height);
+    std::vector<uint8_t> tga(12);
+    tga[2] = 2;
+    for (const int byte : {width, width >> 8, height, height >> 8, 32, 0x28}) tga.push_back(uint8_t(byte));
+    for (const uint32_t pixel : straight.pixels) {
+        for (const int shift : {0, 8, 16, 24}) tga.push_back(uint8_t(pixel >> shift));
     }
+
+    if (!(std::ofstream(file, std::ios::binary) << compressed(tga) << std::flush))
+        fail("{}: cannot be written", file.string());
 }
 
 } // namespace bake

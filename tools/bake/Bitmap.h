@@ -52,6 +52,7 @@ void bleed(Bitmap& bitmap);
 /// Undoes premultiplied alpha, and bleeds.
 void straighten(Bitmap& bitmap);
 
-void writePng(const Bitmap& straight, const std::filesystem::path& file);
+/// Writes a TGA file, compressed with Zstandard.
+void writePicture(const Bitmap& straight, const std::filesystem::path& file);
 
 } // namespace bake

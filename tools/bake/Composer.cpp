@@ -6,7 +6,6 @@
 #include "bake/Error.h"
 #include "bake/Posing.h"
 #include "bake/Scoping.h"
-#include "bake/StandIn.h"
 #include "bake/Svg.h"
 
 namespace bake {
@@ -31,7 +30,6 @@ public:
           scoping_(scopes++) {}
 
     void drawInto(Node parent) {
-        if (picture_.draw.empty()) return drawStandIn(picture_, parent);
         std::set<std::string> targets;
         defs_.append_child("style").text() = scoping_.styleSheet(picture_.css, targets).c_str();
         for (const std::string& id : targets) define(id);

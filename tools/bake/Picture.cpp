@@ -54,6 +54,7 @@ Picture::Picture(const Json& keys, Drawings& drawings)
       css(pool->css() + keys.value("style", "")),
       fixedPose(readFixedPose(keys, *pool)) {
     readCanvas(*this, keys);
+    if (draw.empty()) fail("there is nothing to \"draw\"");
     for (const std::string& id : draw) pool->part(id);
     for (const Json& motion : member(keys, "motion")) {
         motions.push_back(checkedMotion(motion, motions.empty() ? nullptr : &motions.front(), *pool));

@@ -88,7 +88,8 @@ void writeSheet(const std::vector<Picture>& pictures, double zoom, bool everyFra
     cairo_set_font_size(context.get(), 11);
     for (Tile& tile : tiles) paint(context.get(), tile);
     if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) fail("the sheet is too large");
-    writePng(sheet, file);
+    if (cairo_surface_write_to_png(surfaceOf(sheet).get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        fail("{}: cannot be written", file.string());
 }
 
 } // namespace bake

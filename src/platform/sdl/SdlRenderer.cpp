@@ -14,8 +14,14 @@ namespace {
 
 /// A band of this many rows stays in the processor's cache on its way from the file to the texture.
 constexpr int kRowsPerBand = 16;
-/// An allocation of this size goes back to the system as soon as it is freed.
-constexpr int kLargeAllocation = 256 * 1024;
+
+/// A software device keeps its textures on the heap. Fresh memory from the system takes longer to touch than
+/// a page takes to unpack, so the pages of one scene are left to the next.
+void reuseFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 128 * kMegabyte);
+}
 
 class SdlSurface : public Surface {
 public:
@@ -49,9 +55,7 @@ SDL_FPoint pointIn(const Rect& rect, Point corner, Size unit = {1, 1}) {
 SdlRenderer::SdlRenderer(const SdlWindow& window)
     : renderer_(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer_) throw SdlError("cannot draw into the window");
-    // A software device keeps its textures on the heap. Left to itself, the C library would raise this limit
-    // when the first page is freed, and from then on hold on to the pages of scenes that are gone.
-    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+    reuseFreedMemory();
 }
 
 Size SdlRenderer::screenSize() const {

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "platform/AssetError.h"
+#include "platform/PixelFile.h"
+#include "platform/WaveFile.h"
+#include "support/TemporaryFolder.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string packed(const std::string& bytes) {
+    std::string result(ZSTD_compressBound(bytes.size()), '\0');
+    result.resize(ZSTD_compress(result.data(), result.size(), bytes.data(), bytes.size(), 1));
+    return result;
+}
+
+std::string textOf(std::span<const std::uint8_t> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(PixelFile, GivesItsRowsInBandsAndNamesAFileThatIsNotWhole) {
+    const test::TemporaryFolder folder;
+    const std::string header = std::string(12, '\0') + std::string{1, 0, 3, 0, 32, 0x28};
+    folder.write("whole", packed(header + "aaaabbbbcccc"));
+    PixelFile whole(folder.path() / "whole");
+    EXPECT_EQ(whole.height(), 3);
+    EXPECT_EQ(textOf(whole.readRows(2)), "aaaabbbb");
+    EXPECT_EQ(textOf(whole.readRows(1)), "cccc");
+
+    folder.write("short", packed(header + "aaaabbbb"));
+    folder.write("cut", packed(header + "aaaabbbbcccc").substr(0, 20));
+    folder.write("unpacked", header + "aaaabbbbcccc");
+    folder.write("text", packed(std::string(99, 'x')));
+    for (const char* name : {"short", "cut", "unpacked", "text", "missing"})
+        EXPECT_THAT([&] { PixelFile(folder.path() / name).readRows(3); },
+                    ThrowsMessage<AssetError>(HasSubstr(name)));
+}
+
+TEST(WaveFile, KeepsItsSamplesWhenUnloadedAndRefusesAFileThatIsNotWhole) {
+    const test::TemporaryFolder folder;
+    const std::filesystem::path copy = folder.path() / "click.wav";
+    std::filesystem::copy_file(BRAKKO_ASSET_DIR "/assets_sound/sfx_click.wav", copy);
+    {
+        const WaveFile sound(copy);
+        const std::string samples = textOf(sound.samples());
+        EXPECT_NE(samples.find_first_not_of('\0'), std::string::npos);
+        sound.unload();
+        EXPECT_EQ(textOf(sound.samples()), samples);
+    }
+    for (const int bytes : {1000, 30}) {
+        std::filesystem::resize_file(copy, bytes);
+        EXPECT_THAT([&] { WaveFile{copy}; }, ThrowsMessage<AssetError>(HasSubstr("click.wav")));
+    }
+}
+
+} // namespace
+} // namespace platform
