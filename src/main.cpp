@@ -10,6 +10,7 @@
 int main() {
     try {
         platform::Desktop desktop("Lomaru", "Brakko", {900, 600});
+        desktop.window().setIcon(desktop.device().appDir / "assets_icon/icon.tga.zst");
         game::Brakko brakko(desktop.device());
         platform::runFrameLoop(desktop, brakko);
     } catch (const std::exception& error) {

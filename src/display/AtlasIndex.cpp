@@ -1,5 +1,7 @@
 #include "display/AtlasIndex.h"
 
+#include <array>
+#include <charconv>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -11,20 +13,30 @@ namespace {
 
 using nlohmann::json;
 
-Rect readRect(const json& numbers, std::size_t first) {
-    return {numbers.at(first), numbers.at(first + 1), numbers.at(first + 2), numbers.at(first + 3)};
+/// Takes a left, top, right and bottom edge off the front of `text`.
+Rect takeRect(std::string_view& text) {
+    std::array<double, 4> edges{};
+    for (double& edge : edges) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), edge);
+        if (error != std::errc()) throw std::runtime_error("a piece is not eight numbers");
+        text.remove_prefix(std::min<std::size_t>(end - text.data() + 1, text.size()));
+    }
+    return {edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]};
+}
+
+/// The numbers are in one text, because that is read several times as fast as JSON's own lists.
+std::vector<Piece> readPieces(std::string_view text) {
+    std::vector<Piece> pieces;
+    while (!text.empty()) pieces.push_back({takeRect(text), takeRect(text)});
+    pieces.shrink_to_fit();
+    return pieces;
 }
 
 Region readRegion(const std::string& name, const json& entry) {
     Region region;
     region.name = name;
     region.size = {entry.at("size").at(0), entry.at("size").at(1)};
-    if (entry.contains("source")) {
-        region.pieces = {{readRect(entry.at("source"), 0), readRect(entry.at("trim"), 0)}};
-    } else if (entry.contains("page")) {
-        for (const json& piece : entry.at("pieces"))
-            region.pieces.push_back({readRect(piece, 0), readRect(piece, 4)});
-    }
+    if (entry.contains("page")) region.pieces = readPieces(entry.at("pieces").get_ref<const std::string&>());
     if (entry.contains("repeat")) {
         region.columns = entry.at("repeat").at(0);
         region.rows = entry.at("repeat").at(1);

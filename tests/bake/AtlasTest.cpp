@@ -15,8 +15,9 @@ using Atlas = BakeFixture;
 
 /// The x, y, width and height that a region's only piece is stretched over.
 Json targetOf(const Json& region) {
-    EXPECT_EQ(region["pieces"].size(), 1U);
-    return Json::array_t(region["pieces"][0].begin() + 4, region["pieces"][0].end());
+    EXPECT_EQ(piecesOf(region).size(), 1U);
+    const Piece piece = piecesOf(region).at(0);
+    return {piece[4], piece[5], piece[6] - piece[4], piece[7] - piece[5]};
 }
 
 /// The largest difference in a channel of two straight-alpha bitmaps, as far as it shows.

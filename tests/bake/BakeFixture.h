@@ -19,6 +19,17 @@ constexpr uint32_t LIME = 0xff00ff00;
 constexpr uint32_t BLUE = 0xff0000ff;
 constexpr uint32_t CLEAR = 0;
 
+/// The left, top, right and bottom edge on the page, then in the picture.
+using Piece = std::array<double, 8>;
+
+inline std::vector<Piece> piecesOf(const bake::Json& region) {
+    std::vector<Piece> pieces;
+    for (std::istringstream text(region.at("pieces").get<std::string>()); text.good();) {
+        for (double& edge : pieces.emplace_back()) text >> edge;
+    }
+    return pieces;
+}
+
 /// An assets folder of the test's own. Its folder "art" is the one that is baked.
 class BakeFixture : public testing::Test {
 protected:
@@ -64,14 +75,13 @@ protected:
 
         const bake::Bitmap stored = page(found["page"]);
         const auto firstPixelFrom = [zoom](double edge) { return int(std::ceil(edge * zoom - 0.5)); };
-        for (const std::array<double, 8> piece : found["pieces"]) {
-            const auto [u, v, across, down, left, top, width, height] = piece;
-            for (int y = firstPixelFrom(top); y < firstPixelFrom(top + height); ++y) {
-                for (int x = firstPixelFrom(left); x < firstPixelFrom(left + width); ++x) {
+        for (const auto& [u0, v0, u1, v1, left, top, right, bottom] : piecesOf(found)) {
+            for (int y = firstPixelFrom(top); y < firstPixelFrom(bottom); ++y) {
+                for (int x = firstPixelFrom(left); x < firstPixelFrom(right); ++x) {
                     EXPECT_EQ(picture.at(x, y), CLEAR) << name << " is drawn twice at " << x << ", " << y;
-                    const uint32_t pixel =
-                        stored.filteredAt(u + ((x + 0.5) / zoom - left) * across / width - 0.5,
-                                          v + ((y + 0.5) / zoom - top) * down / height - 0.5);
+                    const double u = std::lerp(u0, u1, ((x + 0.5) / zoom - left) / (right - left));
+                    const double v = std::lerp(v0, v1, ((y + 0.5) / zoom - top) / (bottom - top));
+                    const uint32_t pixel = stored.filteredAt(u - 0.5, v - 0.5);
                     picture.at(x, y) = pixel >> 24 == 0 ? CLEAR : pixel;
                 }
             }

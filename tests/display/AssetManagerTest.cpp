@@ -50,17 +50,16 @@ TEST_F(Assets, WhatIsMissingOrDamagedIsNamed) {
     folder.write("bare/readme.txt", "");
     folder.write("cut/index.json", R"({"pages": [)");
     folder.write("pageless/index.json", R"({"pages": ["gone.png"], "regions": {}})");
+    folder.write("torn/index.json",
+                 R"({"pages": ["a"], "regions": {"a": {"size": [1, 1], "page": 0, "pieces": "0 0 1 1 0"}}})");
     load("art");
     step();
 
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"nowhere", [&] { load("nowhere"); }},
-        {"bare", [&] { load("bare"); }},
-        {"cut/index.json", [&] { load("cut"); }},
-        {"gone.png", [&] { load("pageless"); }},
-        {"run_", [&] { assets.getTexture("run_"); }},
-        {"walk_", [&] { assets.getTextures("walk_"); }},
-        {"sfx_none", [&] { assets.getSound("sfx_none"); }},
+        {"nowhere", [&] { load("nowhere"); }},           {"bare", [&] { load("bare"); }},
+        {"cut/index.json", [&] { load("cut"); }},        {"torn/index.json", [&] { load("torn"); }},
+        {"gone.png", [&] { load("pageless"); }},         {"run_", [&] { assets.getTexture("run_"); }},
+        {"walk_", [&] { assets.getTextures("walk_"); }}, {"sfx_none", [&] { assets.getSound("sfx_none"); }},
     };
     for (const auto& [name, attempt] : cases) {
         EXPECT_THAT(attempt, testing::ThrowsMessage<platform::AssetError>(testing::HasSubstr(name)));

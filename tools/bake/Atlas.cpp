@@ -1,7 +1,9 @@
 #include "bake/Atlas.h"
 
-#include <cmath>
+#include <algorithm>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "bake/Cutter.h"
 #include "bake/Error.h"
@@ -76,19 +78,19 @@ std::vector<Places> shareOut(std::vector<Cel>& cels) {
     return pages;
 }
 
-/// One direction of a piece: where it starts and how long it is, on the page and in the picture.
+/// One direction of a piece: where it starts and ends, on the page and in the picture.
 struct Span {
-    double source, sourceLength, target, targetLength;
+    double sourceFrom, sourceTo, targetFrom, targetTo;
 };
 
 /// Both run from pixel centre to pixel centre, but not beyond the edge of the canvas.
 Span spanOf(int place, int stored, int start, int length, int canvas, int size) {
     const double from = std::max(start + 0.5, 0.0);
     const double to = std::min(start + length - 0.5, 1.0 * canvas);
-    const double thinning = (stored - 1.0) / (length - 1);
-    const double zoom = 1.0 * size / canvas;
-    return {place + 0.5 + (from - start - 0.5) * thinning, (to - from) * thinning, from * zoom,
-            (to - from) * zoom};
+    const auto onPage = [&](double at) {
+        return place + 0.5 + (at - start - 0.5) * (stored - 1) / (length - 1);
+    };
+    return {onPage(from), onPage(to), from * size / canvas, to * size / canvas};
 }
 
 Json regionOf(const Cel& cel, const std::vector<Places>& pages, double scale) {
@@ -100,13 +102,15 @@ Json regionOf(const Cel& cel, const std::vector<Places>& pages, double scale) {
 
     region["page"] = cel.page;
     if (picture.repeat != std::array{1, 1}) region["repeat"] = picture.repeat;
+    std::vector<double> edges;
     for (const auto& [area, bitmap] : cel.patches) {
         const Box place = pages[cel.page].at(bitmap);
         const Span x = spanOf(place.x, place.width, area.x, area.width, cel.canvas.width, width);
         const Span y = spanOf(place.y, place.height, area.y, area.height, cel.canvas.height, height);
-        region["pieces"].push_back({x.source, y.source, x.sourceLength, y.sourceLength, x.target, y.target,
-                                    x.targetLength, y.targetLength});
+        edges.insert(edges.end(), {x.sourceFrom, y.sourceFrom, x.sourceTo, y.sourceTo, x.targetFrom,
+                                   y.targetFrom, x.targetTo, y.targetTo});
     }
+    region["pieces"] = fmt::format("{:.7g}", fmt::join(edges, " "));
     return region;
 }
 

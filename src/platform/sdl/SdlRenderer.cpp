@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL_image.h>
 #include <malloc.h>
 
-#include "platform/AssetError.h"
 #include "platform/PixelFile.h"
 
 namespace platform {
@@ -66,13 +64,6 @@ Size SdlRenderer::screenSize() const {
 }
 
 std::shared_ptr<Surface> SdlRenderer::loadSurface(const std::filesystem::path& file) {
-    if (file.extension() == ".png") {
-        const SdlPixels pixels(IMG_Load(file.c_str()));
-        if (!pixels) throw AssetError(file.string(), SDL_GetError());
-        auto surface = std::make_shared<SdlSurface>(handle(), pixels->format->format, pixels->w, pixels->h);
-        surface->fill(pixels->clip_rect, pixels->pixels, pixels->pitch);
-        return surface;
-    }
     PixelFile picture(file);
     auto surface =
         std::make_shared<SdlSurface>(handle(), SDL_PIXELFORMAT_BGRA32, picture.width(), picture.height());

@@ -1,8 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include <SDL_image.h>
-
-#include "platform/AssetError.h"
+#include "platform/PixelFile.h"
 
 namespace platform {
 
@@ -42,8 +40,10 @@ Size SdlWindow::size() const {
 }
 
 void SdlWindow::setIcon(const std::filesystem::path& file) {
-    const SdlPixels icon(IMG_Load(file.c_str()));
-    if (!icon) throw AssetError(file.string(), SDL_GetError());
+    PixelFile picture(file);
+    const SdlPixels icon(SDL_CreateRGBSurfaceWithFormatFrom(picture.readRows(picture.height()).data(),
+                                                            picture.width(), picture.height(), 32,
+                                                            picture.pitch(), SDL_PIXELFORMAT_BGRA32));
     SDL_SetWindowIcon(handle(), icon.get());
 }
 
