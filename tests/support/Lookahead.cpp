@@ -33,7 +33,8 @@ Rect widened(const Rect& box, double ahead, double behind) {
     return {box.x - ahead, box.y, box.width + ahead + behind, box.height};
 }
 
-double ownSpeed(const Actor& actor) {
+double ownSpeed(const Actor& actor, double mapspeed) {
+    if (actor.NAME == ActorKind::Droper) return mapspeed + (actor.direction == Direction::Right ? 1 : -1);
     if (actor.currentAction != ActorAction::Run) return 0;
     if (actor.NAME == ActorKind::PatrolBot) return actor.direction == Direction::Right ? 2 : 0;
     return isScientist(actor.NAME) ? 6 : traitsOf(actor.NAME).dx;
@@ -66,9 +67,9 @@ Lookahead::Lookahead(const LevelView& view)
 }
 
 void Lookahead::expect(const Actor& actor, bool armoured) {
-    if (actor.dying || actor.NAME == ActorKind::Droper) return;
+    if (actor.dying) return;
     const Rect box = actor.shadow.bounds();
-    const double speed = ownSpeed(actor);
+    const double speed = ownSpeed(actor, mapspeed_);
     if (actor.isCoin || isScientist(actor.NAME) || armoured) return expect(box, speed, kCoin);
 
     const double reach = actor.NAME == ActorKind::Warden ? 20 : 0;

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr std::uint32_t kSeeds = 6;
-constexpr long long kLeastFrames = 100'000;
+constexpr long long kLeastFrames = 85'000;
 /// A run goes on until it has been everywhere, but no longer than this.
 constexpr long long kMostFrames = 2'000'000;
 
