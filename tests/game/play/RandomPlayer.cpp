@@ -130,7 +130,9 @@ void RandomPlayer::step() {
 }
 
 void RandomPlayer::sufferMishap() {
-    if (dice_.oneIn(500)) goToBackground();
+    // The way to the game-over panel is short and seldom taken, so it would hardly ever be interrupted.
+    const bool zooming = stageIs(GameState::Start) && Game::sceneLevel->inGameOver;
+    if (dice_.oneIn(zooming ? 30 : 500)) goToBackground();
     if (dice_.oneIn(1000)) game_.audio.busy = dice_.oneIn(4);
     if (dice_.oneIn(2000)) {
         platform::Date& date = game_.calendar.date;
