@@ -74,7 +74,7 @@ public:
     Tour(const fs::path& home, const Records& records)
         : home_(home), player_(screen_, game::StageId::Stage_5, records) {}
 
-    void visitEachScene() {
+    void visitEachScene() const {
         fmt::print("Memory above the bare window's {:.1f} MB (goal: a peak of at most 100 MB)\n", bare_);
         printMemory("logo");
         std::this_thread::sleep_for(5s);
@@ -82,9 +82,6 @@ public:
         player_.goToMenu();
         printMemory("menu");
         player_.startEscape();
-        player_.pause();
-        player_.resume();
-        playing_ = game_.watch(5s);
         player_.pause();
         printMemory("stage 5");
         player_.giveUp();
@@ -101,14 +98,22 @@ public:
         }
     }
 
-    void deactivate() const {
+    /// This comes last, because a hero who is left alone in stage 5 lasts only a few seconds.
+    void playAndDeactivate() const {
+        player_.startEscape();
+        player_.pause();
+        player_.resume();
+        const Watched::Activity playing = game_.watch(2s);
+        std::this_thread::sleep_for(15s);
+        printMemory("stage 5, left to run");
+
         screen_.focus("Brakko");
         const Watched rival(screen_, kBareWindow, home_);
         screen_.focus("Bare window");
         std::this_thread::sleep_for(1s);
         fmt::print("Processor, in percent of one core (goal: next to none while deactivated)\n");
-        fmt::print("  stage 5 {:.0f}, at {:.1f} pictures a second\n", playing_.cpuPercent,
-                   playing_.picturesPerSecond);
+        fmt::print("  stage 5 {:.0f}, at {:.1f} pictures a second\n", playing.cpuPercent,
+                   playing.picturesPerSecond);
         fmt::print("  deactivated {:.2f}\n", game_.watch(5s).cpuPercent);
     }
 
@@ -124,7 +129,6 @@ private:
     test::VirtualScreen screen_;
     test::MousePlayer player_;
     Watched game_{screen_, kGame, home_};
-    Watched::Activity playing_;
 };
 
 void measure() {
@@ -133,10 +137,10 @@ void measure() {
     for (const auto& [name, text] : records) home.write(".local/share/Lomaru/Brakko/" + name + ".json", text);
 
     measureLaunch(home.path());
-    Tour tour(home.path(), records);
+    const Tour tour(home.path(), records);
     tour.visitEachScene();
     tour.changeScenes();
-    tour.deactivate();
+    tour.playAndDeactivate();
 }
 
 } // namespace

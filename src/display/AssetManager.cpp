@@ -24,6 +24,12 @@ std::vector<fs::path> filesUnder(const fs::path& folder) {
     return files;
 }
 
+bool liesOn(const platform::Surface& page, const std::vector<Piece>& pieces) {
+    return std::ranges::all_of(pieces, [size = page.size()](const Piece& piece) {
+        return piece.source.right() <= size.width && piece.source.bottom() <= size.height;
+    });
+}
+
 template <class Map>
 const auto& findOrThrow(const Map& map, std::string_view name, const char* reason) {
     const auto found = map.find(name);
@@ -77,11 +83,8 @@ void AssetManager::loadPage(const AtlasPage& page) {
     const auto surface =
         page.file.empty() ? nullptr : Stage::current().device().renderer.loadSurface(page.file);
     for (Region region : page.regions) {
-        for (const Piece& piece : region.pieces) {
-            if (piece.source.right() > surface->size().width ||
-                piece.source.bottom() > surface->size().height)
-                throw platform::AssetError(page.file.string(), region.name + " lies outside the page");
-        }
+        if (surface && !liesOn(*surface, *region.pieces))
+            throw platform::AssetError(page.file.string(), region.name + " lies outside the page");
         region.page = surface;
         textures_[region.name] = std::make_shared<const Region>(region);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -25,16 +26,15 @@ Rect takeRect(std::string_view& text) {
 }
 
 /// The numbers are in one text, because that is read several times as fast as JSON's own lists.
-std::vector<Piece> readPieces(std::string_view text) {
+Pieces readPieces(std::string_view text) {
     std::vector<Piece> pieces;
     while (!text.empty()) pieces.push_back({takeRect(text), takeRect(text)});
     pieces.shrink_to_fit();
-    return pieces;
+    return std::make_shared<const std::vector<Piece>>(std::move(pieces));
 }
 
-Region readRegion(const std::string& name, const json& entry) {
+Region readRegion(const json& entry) {
     Region region;
-    region.name = name;
     region.size = {entry.at("size").at(0), entry.at("size").at(1)};
     if (entry.contains("page")) region.pieces = readPieces(entry.at("pieces").get_ref<const std::string&>());
     if (entry.contains("repeat")) {
@@ -55,11 +55,13 @@ std::vector<AtlasPage> readAtlasIndex(const std::filesystem::path& index) {
 
         AtlasPage transparent;
         const json& regions = atlas.at("regions");
+        std::map<const json*, Region> known;
         for (const auto& [name, value] : regions.items()) {
             // A frame that looks like an earlier one only gives that one's name.
             const json& entry = value.is_string() ? regions.at(value.get<std::string>()) : value;
             AtlasPage& page = entry.contains("page") ? pages.at(entry.at("page")) : transparent;
-            page.regions.push_back(readRegion(name, entry));
+            if (!known.contains(&entry)) known[&entry] = readRegion(entry);
+            page.regions.emplace_back(known[&entry]).name = name;
         }
         if (!transparent.regions.empty()) pages.push_back(std::move(transparent));
         return pages;

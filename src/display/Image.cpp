@@ -12,7 +12,7 @@ void Image::paint(Painter& painter, const Transform& toScreen, double opacity) {
     for (int row = 0; row < region.rows; ++row) {
         for (int column = 0; column < region.columns; ++column) {
             const Transform cellToScreen = toScreen * Transform{{column * cell.width, row * cell.height}};
-            for (const Piece& piece : region.pieces)
+            for (const Piece& piece : *region.pieces)
                 painter.draw(*region.page, {piece.source, cellToScreen.directed(piece.target), opacity});
         }
     }

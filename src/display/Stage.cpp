@@ -49,7 +49,8 @@ void Stage::stop() {
 
 void Stage::advance() {
     if (!running_) return;
-    // Loads come first, so that a scene that a touch replaces is out of memory before the next one comes in.
+    // A scene that a key or a touch has replaced has to be out of memory before the next one comes in.
+    disposed_.clear();
     loads_.run();
     touches_.deliver();
     clock_.tick();

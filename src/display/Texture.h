@@ -15,13 +15,17 @@ struct Piece {
     Rect target;
 };
 
+/// Shared by the frames that look alike.
+using Pieces = std::shared_ptr<const std::vector<Piece>>;
+
 /// A named picture on an atlas page. Sizes are in picture pixels.
 struct Region {
     std::string name;
     /// Null for a fully transparent picture.
     std::shared_ptr<platform::Surface> page;
-    /// These make up one cell of the picture; what they leave out is transparent.
-    std::vector<Piece> pieces;
+    /// They make up one cell of the picture, and what they leave out is transparent. Null if that is all of
+    /// it.
+    Pieces pieces;
     /// The full size, which layout and touches go by.
     Size size;
     /// The picture consists of this many equal cells.

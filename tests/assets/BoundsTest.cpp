@@ -41,7 +41,7 @@ std::vector<Art> readAllArt() {
         const std::string path = std::regex_replace(name, frameNumber, "");
         if (all.empty() || all.back().path != path) all.push_back({path, region.size});
         ++all.back().frames;
-        all.back().endsTransparent = region.pieces.empty();
+        all.back().endsTransparent = !region.pieces;
     }
     return all;
 }

@@ -16,7 +16,8 @@ protected:
 
     Texture texture(Size size, const std::shared_ptr<platform::Surface>& from = nullptr) const {
         const Rect whole{0, 0, size.width, size.height};
-        return std::make_shared<Region>(Region{"", from ? from : page, {{whole, whole}}, size});
+        const Pieces pieces = std::make_shared<std::vector<Piece>>(1, Piece{whole, whole});
+        return std::make_shared<Region>(Region{"", from ? from : page, pieces, size});
     }
 
     Frames frames(int count) const {

@@ -103,7 +103,8 @@ TEST_F(Tree, ConsecutiveSpritesOfOnePageAreOneBatchInStackingOrder) {
 }
 
 TEST_F(Tree, ARepeatedPictureIsDrawnCellByCellAndPieceByPiece) {
-    const std::vector<Piece> pieces{{{0, 0, 8, 8}, {2, 6, 4, 4}}, {{8, 0, 1, 1}, {6, 0, 10, 10}}};
+    const Pieces pieces = std::make_shared<std::vector<Piece>>(
+        std::vector<Piece>{{{0, 0, 8, 8}, {2, 6, 4, 4}}, {{8, 0, 1, 1}, {6, 0, 10, 10}}});
     root.add<Image>(std::make_shared<Region>(Region{"", page, pieces, {40, 10}, 2, 1}));
     stage.render();
 

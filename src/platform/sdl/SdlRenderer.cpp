@@ -64,6 +64,11 @@ Size SdlRenderer::screenSize() const {
 }
 
 std::shared_ptr<Surface> SdlRenderer::loadSurface(const std::filesystem::path& file) {
+    // The device holds on to the textures of its last picture, though they are destroyed, until it begins
+    // another.
+    SDL_RenderClear(handle());
+    SDL_RenderFlush(handle());
+
     PixelFile picture(file);
     auto surface =
         std::make_shared<SdlSurface>(handle(), SDL_PIXELFORMAT_BGRA32, picture.width(), picture.height());
