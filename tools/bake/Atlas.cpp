@@ -18,7 +18,7 @@ namespace {
 
 /// A page is closed once it holds this many pixels. Small pages fit the gaps that the last scene's
 /// have left in memory, where large ones would make it grow with every change of scene.
-constexpr size_t FULL_PAGE = 700'000;
+constexpr size_t FULL_PAGE = 300'000;
 
 /// One drawing, and the names of the frames that show it.
 struct Cel {

@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 /// A patch costs a quad and a line of the index, so it has to save this many pixels.
-constexpr size_t PIXELS_PER_PATCH = 56;
+constexpr size_t PIXELS_PER_PATCH = 40;
 constexpr int SHORTEST_CUT_SIDE = 16;
 
 using Patches = std::vector<Patch>;
