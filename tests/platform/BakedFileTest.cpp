@@ -23,7 +23,7 @@ std::string textOf(std::span<const std::uint8_t> bytes) {
 
 TEST(PixelFile, GivesItsRowsInBandsAndNamesAFileThatIsNotWhole) {
     const test::TemporaryFolder folder;
-    const std::string header = std::string(12, '\0') + std::string{1, 0, 3, 0, 32, 0x28};
+    const std::string header{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 3, 0, 32, 0x28};
     folder.write("whole", packed(header + "aaaabbbbcccc"));
     PixelFile whole(folder.path() / "whole");
     EXPECT_EQ(whole.height(), 3);
