@@ -35,7 +35,7 @@ int worstDifference(const bake::Bitmap& first, const bake::Bitmap& second) {
 }
 
 /// Stripes too fine to be thinned, and slanted so that no two rows are alike.
-constexpr const char* STRIPES =
+constexpr const char* kStripes =
     R"(<linearGradient id="stripes" gradientUnits="userSpaceOnUse" x2="2.3" y2="1.7"
     spreadMethod="reflect"><stop stop-color="red"/><stop offset="1" stop-color="blue"/></linearGradient>)";
 
@@ -75,7 +75,7 @@ TEST_F(Atlas, EnlargesWithoutAFringeWhereAFaintShadeMeetsAShape) {
 }
 
 TEST_F(Atlas, GivesAPictureBackFromAFractionOfItsPixels) {
-    drawing("art/a.svg", STRIPES + std::string(R"svg(
+    drawing("art/a.svg", kStripes + std::string(R"svg(
         <radialGradient id="glow"><stop stop-color="gold"/><stop offset="1" stop-color="teal" stop-opacity="0"/>
         </radialGradient>
         <g id="scene"><circle cx="150" cy="150" r="140" fill="url(#glow)"/>
@@ -102,23 +102,23 @@ TEST_F(Atlas, StoresEqualFramesOnceEvenWhereTheyHaveMoved) {
 
 TEST_F(Atlas, StoresWhatStandsStillInAClipOnce) {
     drawing("art/a.svg",
-            STRIPES + std::string(R"svg(<rect id="wall" width="200" height="200" fill="url(#stripes)"/>
+            kStripes + std::string(R"svg(<rect id="wall" width="200" height="200" fill="url(#stripes)"/>
         <rect id="fly" x="10" y="10" width="2" height="2" fill="lime"/>)svg"));
     bake(R"({"sources": ["a.svg"], "pictures": [{"name": "room_", "size": [200, 200], "draw": ["wall", "fly"],
         "motion": {"frames": 10, "tracks": {"fly": {"x": [[0, 0], [9, 18, "linear"]]}}}}]})");
 
-    EXPECT_EQ(pixel("room_0009", 28, 10), LIME);
-    EXPECT_NE(pixel("room_0009", 10, 10), LIME);
+    EXPECT_EQ(pixel("room_0009", 28, 10), kLime);
+    EXPECT_NE(pixel("room_0009", 10, 10), kLime);
     EXPECT_LT(page(0).pixels.size(), 2U * 200U * 200U);
 }
 
 TEST_F(Atlas, SpillsOntoFurtherPagesAndRemovesThemWhenTheyAreNoLongerNeeded) {
-    drawing("art/a.svg", STRIPES + std::string(R"(<rect id="wall" width="900" height="900" fill="blue"/>)"));
+    drawing("art/a.svg", kStripes + std::string(R"(<rect id="wall" width="900" height="900" fill="blue"/>)"));
     bake(R"json({"sources": ["a.svg"], "pictures": [
         {"name": "striped", "size": [900, 900], "draw": "wall", "set": {"wall": {"@fill": "url(#stripes)"}}},
         {"name": "blue", "size": [2, 2], "draw": "wall"}]})json");
     EXPECT_EQ(index()["pages"].size(), 2U);
-    EXPECT_EQ(pixel("blue", 0, 0), BLUE);
+    EXPECT_EQ(pixel("blue", 0, 0), kBlue);
 
     bake(R"({"sources": ["a.svg"], "pictures": [{"name": "small", "size": [2, 2], "draw": "wall"}]})");
     EXPECT_FALSE(std::filesystem::exists(root() / "assets_art/page1.tga.zst"));
@@ -135,7 +135,7 @@ TEST_F(Atlas, BakesEachScaleIntoItsOwnFolder) {
     EXPECT_EQ(index("assets_art/2x/3")["regions"]["wall"]["size"], Json({40, 20}));
 }
 
-TEST_F(Atlas, NamesEveryFileItReadInTheDepfile) {
+TEST_F(Atlas, NamesEveryFileItReadAndItsIndexInTheDepfile) {
     drawing("other/the rig.svg", R"(<g id="rig"/>)");
     write("other/base.json", R"({"sources": ["the rig.svg"]})");
     write("other/atlas.json",
@@ -145,7 +145,8 @@ TEST_F(Atlas, NamesEveryFileItReadInTheDepfile) {
     std::string depfile;
     std::getline(std::ifstream(root() / "stamp.d"), depfile, '\0');
     EXPECT_THAT(depfile, AllOf(HasSubstr("art/atlas.json"), HasSubstr("other/atlas.json"),
-                               HasSubstr("other/base.json"), HasSubstr("other/the\\ rig.svg")));
+                               HasSubstr("other/base.json"), HasSubstr("other/the\\ rig.svg"),
+                               HasSubstr("assets_art/index.json")));
 }
 
 TEST_F(Atlas, RefusesABadSourceAndNamesItsFile) {
@@ -164,6 +165,7 @@ TEST_F(Atlas, RefusesABadSourceAndNamesItsFile) {
         {"", R"({"sources": ["lost.svg"]})", "lost.svg", "cannot be read"},
         {"", R"({"colour": 1})", "atlas.json", "\"colour\""},
         {"", R"({"size": [3, 2]})", "atlas.json", "even"},
+        {"", R"({"density": 3000})", "atlas.json", "larger than a page"},
         {"", R"({"draw": null})", "atlas.json", "nothing to \"draw\""},
         {"", R"({"draw": "lost"})", "atlas.json", "\"lost\""},
         {"", R"({"parts": {"part": "lost"}})", "atlas.json", "\"lost\""},

@@ -14,10 +14,10 @@
 
 namespace test {
 
-constexpr uint32_t RED = 0xffff0000;
-constexpr uint32_t LIME = 0xff00ff00;
-constexpr uint32_t BLUE = 0xff0000ff;
-constexpr uint32_t CLEAR = 0;
+constexpr uint32_t kRed = 0xffff0000;
+constexpr uint32_t kLime = 0xff00ff00;
+constexpr uint32_t kBlue = 0xff0000ff;
+constexpr uint32_t kClear = 0;
 
 /// The left, top, right and bottom edge on the page, then in the picture.
 using Piece = std::array<double, 8>;
@@ -78,11 +78,11 @@ protected:
         for (const auto& [u0, v0, u1, v1, left, top, right, bottom] : piecesOf(found)) {
             for (int y = firstPixelFrom(top); y < firstPixelFrom(bottom); ++y) {
                 for (int x = firstPixelFrom(left); x < firstPixelFrom(right); ++x) {
-                    EXPECT_EQ(picture.at(x, y), CLEAR) << name << " is drawn twice at " << x << ", " << y;
+                    EXPECT_EQ(picture.at(x, y), kClear) << name << " is drawn twice at " << x << ", " << y;
                     const double u = std::lerp(u0, u1, ((x + 0.5) / zoom - left) / (right - left));
                     const double v = std::lerp(v0, v1, ((y + 0.5) / zoom - top) / (bottom - top));
                     const uint32_t pixel = stored.filteredAt(u - 0.5, v - 0.5);
-                    picture.at(x, y) = pixel >> 24 == 0 ? CLEAR : pixel;
+                    picture.at(x, y) = pixel >> 24 == 0 ? kClear : pixel;
                 }
             }
         }

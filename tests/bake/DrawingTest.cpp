@@ -15,9 +15,9 @@ TEST_F(Drawing, ACostumeReplacesPartsWhereverTheyStandAndPartsFillSlots) {
         "pictures": [{"name": "{who}", "size": [8, 8], "draw": "hero", "parts": {"hand": "gun"}}]})");
     bake(R"({"include": ["hero.json"], "sources": ["king.svg"], "vars": {"who": "king"}})");
 
-    EXPECT_EQ(pixel("king", 5, 1), LIME);
-    EXPECT_EQ(pixel("king", 1, 5), BLUE);
-    EXPECT_EQ(pixel("king", 5, 5), CLEAR);
+    EXPECT_EQ(pixel("king", 5, 1), kLime);
+    EXPECT_EQ(pixel("king", 1, 5), kBlue);
+    EXPECT_EQ(pixel("king", 5, 5), kClear);
 }
 
 TEST_F(Drawing, APoseTurnsAboutThePivotInsideTheTransformAndWinsOverClasses) {
@@ -28,7 +28,7 @@ TEST_F(Drawing, APoseTurnsAboutThePivotInsideTheTransformAndWinsOverClasses) {
         {"name": "gone", "size": [20, 20], "draw": "arm", "set": {"arm": {"scaleX": 0}}}]})");
 
     EXPECT_EQ(extent("turned"), bake::Json({11, 1, 4, 10}));
-    EXPECT_EQ(pixel("turned", 12, 5), BLUE);
+    EXPECT_EQ(pixel("turned", 12, 5), kBlue);
     EXPECT_FALSE(region("gone").contains("page"));
 }
 
@@ -48,11 +48,11 @@ TEST_F(Drawing, InsertedPicturesKeepTheirOwnStylesAndGradientsAndRunAlong) {
             "right": {"from": "/hero", "name": "run_", "frame": 1, "set": {"body": {"y": 0}},
                       "style": ".fur { stop-color: blue }"}}}]})");
 
-    EXPECT_EQ(pixel("comic0000", 3, 3), RED);
-    EXPECT_EQ(pixel("comic0003", 3, 3), CLEAR);
-    EXPECT_EQ(pixel("comic0003", 3, 7), RED);
-    EXPECT_EQ(pixel("comic0003", 5, 1), BLUE);
-    EXPECT_EQ(pixel("comic0003", 10, 1), LIME);
+    EXPECT_EQ(pixel("comic0000", 3, 3), kRed);
+    EXPECT_EQ(pixel("comic0003", 3, 3), kClear);
+    EXPECT_EQ(pixel("comic0003", 3, 7), kRed);
+    EXPECT_EQ(pixel("comic0003", 5, 1), kBlue);
+    EXPECT_EQ(pixel("comic0003", 10, 1), kLime);
 }
 
 TEST_F(Drawing, ClipPathsUsePartsAndSymbolsStretch) {

@@ -18,7 +18,7 @@ namespace {
 
 /// A page is closed once it holds this many pixels. Small pages fit the gaps that the last scene's
 /// have left in memory, where large ones would make it grow with every change of scene.
-constexpr size_t FULL_PAGE = 300'000;
+constexpr size_t kFullPage = 300'000;
 
 /// One drawing, and the names of the frames that show it.
 struct Cel {
@@ -63,10 +63,10 @@ void cutPicture(const Picture& picture, std::vector<Cel>& cels) {
 /// A cel stays on one page, and neighbours in the manifest mostly do, so that drawing seldom changes pages.
 std::vector<Places> shareOut(std::vector<Cel>& cels) {
     std::vector<Places> pages;
-    size_t pixels = FULL_PAGE;
+    size_t pixels = kFullPage;
     for (Cel& cel : cels) {
         if (cel.patches.empty()) continue;
-        if (pixels >= FULL_PAGE) {
+        if (pixels >= kFullPage) {
             pages.emplace_back();
             pixels = 0;
         }
@@ -140,7 +140,7 @@ void writeIndex(const std::vector<Cel>& cels, const std::vector<Places>& pages, 
 
 } // namespace
 
-void writeAtlas(const std::vector<Picture>& pictures, double scale, const fs::path& folder) {
+fs::path writeAtlas(const std::vector<Picture>& pictures, double scale, const fs::path& folder) {
     std::vector<Cel> cels = listCels(pictures);
     inParallel(cels.size(), [&](size_t index) { draw(cels[index], scale); });
     inParallel(pictures.size(), [&](size_t index) { cutPicture(pictures[index], cels); });
@@ -150,10 +150,12 @@ void writeAtlas(const std::vector<Picture>& pictures, double scale, const fs::pa
     inParallel(pages.size(),
                [&](size_t number) { writePicture(pack(pages[number]), folder / pageName(number)); });
     for (size_t stale = pages.size(); fs::remove(folder / pageName(stale));) ++stale;
-    writeIndex(cels, pages, scale, folder / "index.json");
     for (const Picture& picture : pictures) {
         if (picture.loose) writeLoose(picture, scale, folder);
     }
+    fs::path index = folder / "index.json";
+    writeIndex(cels, pages, scale, index);
+    return index;
 }
 
 } // namespace bake

@@ -12,10 +12,10 @@
 namespace bake {
 namespace {
 
-constexpr uint32_t COLOUR_MASK = 0xffffff;
+constexpr uint32_t kColourMask = 0xffffff;
 /// Beside a solid pixel, the colour of a faint one hardly shows by itself but is filtered in at full weight.
-constexpr uint32_t FAINT = 12;
-constexpr uint32_t SOLID = 96;
+constexpr uint32_t kFaint = 12;
+constexpr uint32_t kSolid = 96;
 
 uint32_t alphaOf(uint32_t pixel) {
     return pixel >> 24;
@@ -43,10 +43,11 @@ uint32_t mostOpaqueAround(const Bitmap& bitmap, int x, int y) {
 
 /// `share` is in 256ths. Two channels at a time fit into one multiplication.
 uint32_t mixed(uint32_t from, uint32_t to, uint32_t share) {
-    constexpr uint32_t PAIR = 0x00ff00ff;
-    constexpr uint32_t HALVES = 0x00800080;
+    constexpr uint32_t kPair = 0x00ff00ff;
+    constexpr uint32_t kHalves = 0x00800080;
     const auto mixPair = [&](int shift) {
-        return (((from >> shift & PAIR) * (256 - share) + (to >> shift & PAIR) * share + HALVES) >> 8 & PAIR)
+        return (((from >> shift & kPair) * (256 - share) + (to >> shift & kPair) * share + kHalves) >> 8 &
+                kPair)
                << shift;
     };
     return mixPair(0) | mixPair(8);
@@ -54,9 +55,11 @@ uint32_t mixed(uint32_t from, uint32_t to, uint32_t share) {
 
 std::string compressed(const std::vector<uint8_t>& bytes) {
     // Whoever unpacks this has to keep a window of 2 to this power in memory.
-    constexpr int WINDOW_LOG = 17;
+    constexpr int kWindowLog = 17;
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
-    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, WINDOW_LOG);
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_windowLog, kWindowLog);
+    // Without it a damaged page would mostly unpack, into wrong pixels.
+    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
     std::string packed(ZSTD_compressBound(bytes.size()), '\0');
     const size_t size =
         ZSTD_compress2(context.get(), packed.data(), packed.size(), bytes.data(), bytes.size());
@@ -138,10 +141,10 @@ void bleed(Bitmap& bitmap) {
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const uint32_t alpha = alphaOf(bitmap.at(x, y));
-            if (alpha > FAINT) continue;
+            if (alpha > kFaint) continue;
             const uint32_t neighbour = mostOpaqueAround(bitmap, x, y);
-            if (alpha == 0 || alphaOf(neighbour) >= SOLID)
-                bitmap.at(x, y) = alpha << 24 | (neighbour & COLOUR_MASK);
+            if (alpha == 0 || alphaOf(neighbour) >= kSolid)
+                bitmap.at(x, y) = alpha << 24 | (neighbour & kColourMask);
         }
     }
 }

@@ -18,7 +18,7 @@ double bounce(double t) {
     return arc(2.625 / 2.75, 0.984375);
 }
 
-constexpr std::pair<std::string_view, Easing> EASINGS[] = {
+constexpr std::pair<std::string_view, Easing> kEasings[] = {
     {"smooth", [](double t) { return t * t * (3 - 2 * t); }},
     {"linear", [](double t) { return t; }},
     {"in", [](double t) { return t * t; }},
@@ -28,8 +28,8 @@ constexpr std::pair<std::string_view, Easing> EASINGS[] = {
     {"step", [](double) { return 0.0; }},
 };
 
-constexpr char NUMBER = '\1';
-constexpr char COLOUR_BYTE = '\2';
+constexpr char kNumber = '\1';
+constexpr char kColourByte = '\2';
 
 /// A string with its numbers taken out; a mark stands where each one was.
 struct Pattern {
@@ -48,13 +48,13 @@ Pattern takeApart(std::string_view text) {
         double number = 0;
         const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
         if (startsWithColour(text)) {
-            pattern.marks += {'#', COLOUR_BYTE, COLOUR_BYTE, COLOUR_BYTE};
+            pattern.marks += {'#', kColourByte, kColourByte, kColourByte};
             for (const int at : {1, 3, 5}) {
                 pattern.numbers.push_back(std::stoi(std::string(text.substr(at, 2)), nullptr, 16));
             }
             text.remove_prefix(7);
         } else if (parsed.ec == std::errc{}) {
-            pattern.marks += NUMBER;
+            pattern.marks += kNumber;
             pattern.numbers.push_back(number);
             text.remove_prefix(parsed.ptr - text.data());
         } else {
@@ -74,10 +74,10 @@ std::string blendText(const std::string& from, const std::string& to, double sha
     size_t index = 0;
     char previous = 0;
     for (const char mark : first.marks) {
-        if (mark == NUMBER || mark == COLOUR_BYTE) {
+        if (mark == kNumber || mark == kColourByte) {
             const double value = std::lerp(first.numbers[index], second.numbers[index], share);
-            text += mark == NUMBER ? fmt::format("{}{:.6g}", previous == NUMBER ? " " : "", value)
-                                   : fmt::format("{:02x}", std::clamp(std::lround(value), 0L, 255L));
+            text += mark == kNumber ? fmt::format("{}{:.6g}", previous == kNumber ? " " : "", value)
+                                    : fmt::format("{:02x}", std::clamp(std::lround(value), 0L, 255L));
             ++index;
         } else {
             text += mark;
@@ -90,7 +90,7 @@ std::string blendText(const std::string& from, const std::string& to, double sha
 } // namespace
 
 Easing easingNamed(const std::string& name) {
-    for (const auto& [known, easing] : EASINGS) {
+    for (const auto& [known, easing] : kEasings) {
         if (known == name) return easing;
     }
     fail("unknown easing \"{}\"", name);

@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 namespace bake {
 namespace {
 
-constexpr int MAX_EXTENDS = 32;
+constexpr int kMaxExtends = 32;
 
 /// A borrower's fixed pose has to win over the motion that came with the picture.
 void dropPosedChannels(Json& motions, const Json& set) {
@@ -111,7 +111,7 @@ Json Catalogue::resolveKeys(Json keys, const Scope& scope) {
 }
 
 Json Catalogue::resolveMotion(const Json& motion, const Scope& scope, int depth) {
-    if (depth > MAX_EXTENDS) fail("a motion extends itself");
+    if (depth > kMaxExtends) fail("a motion extends itself");
     if (motion.is_string()) {
         for (const Manifest* manifest : scope.manifests) {
             const Json& named = manifest->motion(motion);

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace bake {
 namespace {
 
-constexpr const char* USAGE =
+constexpr const char* kUsage =
     "usage: brakko_bake FOLDER --out ROOT [--stamp FILE]\n"
     "       brakko_bake FOLDER --sheet FILE.png [--only PREFIX,PREFIX...] [--zoom FACTOR]";
 
@@ -21,13 +21,13 @@ using Options = std::map<std::string, std::string>;
 
 Options readOptions(const std::vector<std::string>& arguments) {
     const std::set<std::string> known = {"--out", "--stamp", "--sheet", "--only", "--zoom"};
-    if (arguments.size() % 2 == 0) fail("{}", USAGE);
+    if (arguments.size() % 2 == 0) fail("{}", kUsage);
     Options options;
     for (size_t i = 1; i < arguments.size(); i += 2) {
-        if (!known.contains(arguments[i])) fail("{}", USAGE);
+        if (!known.contains(arguments[i])) fail("{}", kUsage);
         options[arguments[i]] = arguments[i + 1];
     }
-    if (!options.contains("--out") && !options.contains("--sheet")) fail("{}", USAGE);
+    if (!options.contains("--out") && !options.contains("--sheet")) fail("{}", kUsage);
     return options;
 }
 
@@ -38,14 +38,17 @@ fs::path assetsRootOf(const fs::path& folder) {
     fail("{} is not inside a folder called assets", folder.string());
 }
 
-void bakeFolder(Catalogue& catalogue, const fs::path& folder, const fs::path& target) {
+/// Returns the indexes that it wrote.
+std::set<fs::path> bakeFolder(Catalogue& catalogue, const fs::path& folder, const fs::path& target) {
     const std::vector<Picture> pictures = catalogue.pictures(folder);
     const std::vector<int>& scales = catalogue.manifest(folder).scales();
-    if (scales.empty()) writeAtlas(pictures, 1, target);
+    if (scales.empty()) return {writeAtlas(pictures, 1, target)};
+    std::set<fs::path> indexes;
     for (const int scale : scales) {
-        writeAtlas(pictures, scale / 2.0,
-                   target.parent_path() / fmt::format("{}x", scale) / target.filename());
+        const fs::path scaled = target.parent_path() / fmt::format("{}x", scale) / target.filename();
+        indexes.insert(writeAtlas(pictures, scale / 2.0, scaled));
     }
+    return indexes;
 }
 
 void showFolder(Catalogue& catalogue, const fs::path& folder, const Options& options) {
@@ -67,12 +70,12 @@ std::string escapedForMake(const fs::path& path) {
     return text;
 }
 
-/// The stamp's depfile tells the build which sources should bring about the next bake.
-void writeStamp(const fs::path& stamp, const std::set<fs::path>& sources) {
+/// The stamp's depfile tells the build to bake again when one of `files` has changed or is gone.
+void writeStamp(const fs::path& stamp, const std::set<fs::path>& files) {
     fs::create_directories(fs::absolute(stamp).parent_path());
     std::ofstream depfile(stamp.string() + ".d");
     depfile << escapedForMake(stamp) << ':';
-    for (const fs::path& source : sources) depfile << " \\\n  " << escapedForMake(source);
+    for (const fs::path& file : files) depfile << " \\\n  " << escapedForMake(file);
     if (!(depfile << std::endl) || !std::ofstream(stamp)) fail("{}: cannot be written", stamp.string());
 }
 
@@ -83,12 +86,14 @@ void run(const std::vector<std::string>& arguments) {
     const fs::path folder = fs::canonical(arguments.front());
     const fs::path root = assetsRootOf(folder);
     Catalogue catalogue(root);
+    std::set<fs::path> files;
     if (options.contains("--out")) {
         const std::string name = "assets_" + folder.lexically_relative(root).string();
-        bakeFolder(catalogue, folder, fs::path(options.at("--out")) / name);
+        files = bakeFolder(catalogue, folder, fs::absolute(options.at("--out")) / name);
     }
     if (options.contains("--sheet")) showFolder(catalogue, folder, options);
-    if (options.contains("--stamp")) writeStamp(options.at("--stamp"), catalogue.filesRead());
+    files.merge(catalogue.filesRead());
+    if (options.contains("--stamp")) writeStamp(options.at("--stamp"), files);
 }
 
 } // namespace bake

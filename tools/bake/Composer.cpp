@@ -12,7 +12,7 @@ namespace bake {
 namespace {
 
 /// An inserted picture must not inherit these from the place where it stands.
-constexpr const char* INITIAL_STYLE =
+constexpr const char* kInitialStyle =
     "fill:#000;fill-opacity:1;stroke:none;stroke-width:1;stroke-opacity:1;stroke-linecap:butt;"
     "stroke-linejoin:miter;stroke-dasharray:none;paint-order:normal;text-anchor:start";
 
@@ -83,7 +83,7 @@ private:
     Node showInserted(Node slot, Node parent, const Channels& channels) {
         Node group = openSlot(slot, parent, channels);
         Node inner = group.append_child("g");
-        setAttribute(inner, "style", INITIAL_STYLE);
+        setAttribute(inner, "style", kInitialStyle);
         Composer(*picture_.inserts.at(slot.attribute("id").value()), time_, defs_, scopes_).drawInto(inner);
         return group;
     }

@@ -9,8 +9,8 @@ namespace bake {
 namespace {
 
 /// A patch costs a quad and a line of the index, so it has to save this many pixels.
-constexpr size_t PIXELS_PER_PATCH = 40;
-constexpr int SHORTEST_CUT_SIDE = 16;
+constexpr size_t kPixelsPerPatch = 40;
+constexpr int kShortestCutSide = 16;
 
 using Patches = std::vector<Patch>;
 
@@ -36,7 +36,7 @@ Cutting keepWhole(const Patches& parts) {
         const bool isUnchanged = i > 0 && parts[i].bitmap == parts[i - 1].bitmap;
         const Bitmap bitmap = isUnchanged ? whole.drawings[i - 1].front().bitmap : thinned(parts[i].bitmap);
         whole.drawings[i].push_back({parts[i].area, bitmap});
-        whole.cost += PIXELS_PER_PATCH + (stored.insert(bitmap).second ? bitmap.pixels.size() : 0);
+        whole.cost += kPixelsPerPatch + (stored.insert(bitmap).second ? bitmap.pixels.size() : 0);
     }
     return whole;
 }
@@ -66,8 +66,8 @@ Cutting cheapest(const Patches& drawings, const Box& box) {
     }
 
     Cutting whole = keepWhole(parts);
-    const bool isSmall = std::max(bounds.width, bounds.height) < SHORTEST_CUT_SIDE;
-    if (isSmall || whole.cost <= 2 * shown * PIXELS_PER_PATCH) return whole;
+    const bool isSmall = std::max(bounds.width, bounds.height) < kShortestCutSide;
+    if (isSmall || whole.cost <= 2 * shown * kPixelsPerPatch) return whole;
 
     const auto [first, second] = halves(bounds);
     Cutting halved = joined(cheapest(parts, first), cheapest(parts, second));

@@ -8,11 +8,11 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view NUMERIC_CHANNELS[] = {"x",      "y",      "rotate", "scale",
+constexpr std::string_view kNumericChannels[] = {"x",      "y",      "rotate", "scale",
                                                  "scaleX", "scaleY", "skewX",  "opacity"};
 
 bool suits(const std::string& channel, const Json& value) {
-    if (std::ranges::count(NUMERIC_CHANNELS, channel) != 0) return value.is_number();
+    if (std::ranges::count(kNumericChannels, channel) != 0) return value.is_number();
     if (channel == "show") return value.is_boolean();
     if (channel == "href") return value.is_string();
     if (channel == "text" || channel.starts_with('@')) return value.is_string() || value.is_number();

@@ -11,7 +11,7 @@
 namespace bake {
 namespace {
 
-constexpr int WIDTH_STEP = 128;
+constexpr int kWidthStep = 128;
 
 struct Layout {
     std::vector<stbrp_rect> rects;
@@ -23,7 +23,7 @@ struct Layout {
 std::optional<Layout> layOut(std::vector<stbrp_rect> rects, int width) {
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
-    stbrp_init_target(&context, width, MAX_PAGE_SIDE, nodes.data(), width);
+    stbrp_init_target(&context, width, kMaxPageSide, nodes.data(), width);
     if (!stbrp_pack_rects(&context, rects.data(), int(rects.size()))) return std::nullopt;
     Layout layout{std::move(rects)};
     for (const stbrp_rect& rect : layout.rects)
@@ -33,7 +33,7 @@ std::optional<Layout> layOut(std::vector<stbrp_rect> rects, int width) {
 
 Layout tightestLayout(const std::vector<stbrp_rect>& rects) {
     std::optional<Layout> best;
-    for (int width = WIDTH_STEP; width <= MAX_PAGE_SIDE; width += WIDTH_STEP) {
+    for (int width = kWidthStep; width <= kMaxPageSide; width += kWidthStep) {
         std::optional<Layout> layout = layOut(rects, width);
         if (layout && (!best || layout->area() < best->area())) best = std::move(layout);
     }

@@ -6,7 +6,7 @@
 
 namespace bake {
 
-constexpr int MAX_PAGE_SIDE = 4096;
+constexpr int kMaxPageSide = 4096;
 
 /// Distinct bitmaps, each with its place on one page.
 using Places = std::unordered_map<Bitmap, Box, BitmapHash>;

@@ -1,6 +1,7 @@
 #include "bake/Picture.h"
 
 #include "bake/Error.h"
+#include "bake/Packer.h"
 
 namespace bake {
 namespace {
@@ -27,6 +28,7 @@ void readCanvas(Picture& picture, const Json& keys) {
                           1.0 * picture.repeat[1]}) <= 0) {
         fail("the density, the repeats and the extent of the view must be above zero");
     }
+    if (std::max(width, height) * picture.density >= kMaxPageSide) fail("the canvas is larger than a page");
 }
 
 Motion checkedMotion(const Json& description, const Motion* lead, const Pool& pool) {

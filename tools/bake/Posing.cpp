@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 /// A class would win over these as attributes, so a pose writes them into the element's style.
-constexpr std::string_view STYLE_PREFIXES[] = {"fill",  "stroke",  "stop-",  "flood-",     "font-",
+constexpr std::string_view kStylePrefixes[] = {"fill",  "stroke",  "stop-",  "flood-",     "font-",
                                                "color", "opacity", "letter", "text-anchor"};
 
 void addStyle(Node element, std::string_view property, const std::string& value) {
@@ -41,7 +41,7 @@ void poseAttributes(Node element, const Channels& channels) {
     for (const auto& [channel, value] : channels) {
         if (!channel.starts_with('@')) continue;
         const std::string name = channel.substr(1);
-        if (std::ranges::any_of(STYLE_PREFIXES, [&](auto prefix) { return name.starts_with(prefix); })) {
+        if (std::ranges::any_of(kStylePrefixes, [&](auto prefix) { return name.starts_with(prefix); })) {
             addStyle(element, name, asText(value));
         } else {
             setAttribute(element, name.c_str(), asText(value));

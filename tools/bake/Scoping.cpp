@@ -5,20 +5,20 @@
 namespace bake {
 namespace {
 
-constexpr auto NONE = std::string_view::npos;
+constexpr auto kNone = std::string_view::npos;
 
 /// Removes and returns what stands before the first `end`, which is dropped.
 std::string_view takeUntil(std::string_view& text, char end) {
     const size_t at = text.find(end);
     const std::string_view taken = text.substr(0, at);
-    text.remove_prefix(at == NONE ? text.size() : at + 1);
+    text.remove_prefix(at == kNone ? text.size() : at + 1);
     return taken;
 }
 
 std::string withoutComments(std::string css) {
-    for (size_t open = css.find("/*"); open != NONE; open = css.find("/*", open)) {
+    for (size_t open = css.find("/*"); open != kNone; open = css.find("/*", open)) {
         const size_t close = css.find("*/", open + 2);
-        if (close == NONE) fail("a CSS comment is not closed");
+        if (close == kNone) fail("a CSS comment is not closed");
         css.erase(open, close + 2 - open);
     }
     return css;
@@ -34,7 +34,7 @@ std::string Scoping::classes(std::string_view list) const {
 
 std::string Scoping::urls(std::string_view text, std::set<std::string>& targets) const {
     std::string result;
-    for (size_t at = text.find("url("); at != NONE; at = text.find("url(")) {
+    for (size_t at = text.find("url("); at != kNone; at = text.find("url(")) {
         result += text.substr(0, at);
         text.remove_prefix(at);
         std::string_view url = takeUntil(text, ')');
@@ -59,7 +59,7 @@ std::string Scoping::selector(std::string_view text) const {
 std::string Scoping::styleSheet(std::string_view css, std::set<std::string>& targets) const {
     const std::string plain = withoutComments(std::string(css));
     std::string result;
-    for (std::string_view rest = plain; rest.find('{') != NONE;) {
+    for (std::string_view rest = plain; rest.find('{') != kNone;) {
         for (std::string_view selectors = takeUntil(rest, '{'); !selectors.empty();) {
             result += selector(takeUntil(selectors, ','));
             if (!selectors.empty()) result += ',';

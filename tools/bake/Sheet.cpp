@@ -7,11 +7,11 @@
 namespace bake {
 namespace {
 
-constexpr int ROW_WIDTH = 1830;
-constexpr int GAP = 6;
-constexpr int LABEL_HEIGHT = 15;
-constexpr int LETTER_WIDTH = 6;
-constexpr int MAX_SAMPLES = 8;
+constexpr int kRowWidth = 1830;
+constexpr int kGap = 6;
+constexpr int kLabelHeight = 15;
+constexpr int kLetterWidth = 6;
+constexpr int kMaxSamples = 8;
 
 struct Tile {
     const Picture* picture;
@@ -26,7 +26,7 @@ std::vector<Tile> listTiles(const std::vector<Picture>& pictures, double zoom, b
     std::vector<Tile> tiles;
     for (const Picture& picture : pictures) {
         const int frames = picture.frames();
-        const int fitting = std::clamp(int(ROW_WIDTH / (picture.size[0] * zoom + GAP)), 2, MAX_SAMPLES);
+        const int fitting = std::clamp(int(kRowWidth / (picture.size[0] * zoom + kGap)), 2, kMaxSamples);
         const int count = everyFrame ? frames : std::min(frames, fitting);
         tiles.push_back({&picture, 0, picture.name + (picture.isClip() ? fmt::format(" ({})", frames) : "")});
         for (int sample = 1; sample < count; ++sample) {
@@ -39,23 +39,23 @@ std::vector<Tile> listTiles(const std::vector<Picture>& pictures, double zoom, b
 
 /// Places the tiles in rows, and returns a bitmap large enough for them.
 Bitmap layOut(std::vector<Tile>& tiles) {
-    int x = GAP;
-    int y = LABEL_HEIGHT;
+    int x = kGap;
+    int y = kLabelHeight;
     int right = 0;
     int bottom = 0;
     for (Tile& tile : tiles) {
-        const int width = std::max(tile.bitmap.width, LETTER_WIDTH * int(tile.label.size()));
+        const int width = std::max(tile.bitmap.width, kLetterWidth * int(tile.label.size()));
         const int frames = int(std::ranges::count(tiles, tile.picture, &Tile::picture));
-        const int needed = tile.frame == 0 ? width + (frames - 1) * (tile.bitmap.width + GAP) : width;
-        if (x > GAP && x + needed > ROW_WIDTH) {
-            x = GAP;
-            y = bottom + LABEL_HEIGHT;
+        const int needed = tile.frame == 0 ? width + (frames - 1) * (tile.bitmap.width + kGap) : width;
+        if (x > kGap && x + needed > kRowWidth) {
+            x = kGap;
+            y = bottom + kLabelHeight;
         }
         tile.x = x;
         tile.y = y;
-        x += width + GAP;
+        x += width + kGap;
         right = std::max(right, x);
-        bottom = std::max(bottom, y + tile.bitmap.height + GAP);
+        bottom = std::max(bottom, y + tile.bitmap.height + kGap);
     }
     return {right, bottom};
 }

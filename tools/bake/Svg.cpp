@@ -8,9 +8,9 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view DEFINITIONS[] = {"defs",   "style",   "linearGradient", "radialGradient",
-                                            "filter", "pattern", "clipPath",       "mask",
-                                            "marker", "symbol",  "title",          "desc"};
+constexpr std::string_view kDefinitions[] = {"defs",   "style",   "linearGradient", "radialGradient",
+                                             "filter", "pattern", "clipPath",       "mask",
+                                             "marker", "symbol",  "title",          "desc"};
 
 std::string joinTransforms(const std::string& outer, const std::string& inner) {
     return outer.empty() || inner.empty() ? outer + inner : outer + " " + inner;
@@ -32,7 +32,7 @@ bool is(Node node, std::string_view name) {
 }
 
 bool isDefinition(Node node) {
-    return std::ranges::count(DEFINITIONS, node.name()) != 0;
+    return std::ranges::count(kDefinitions, node.name()) != 0;
 }
 
 std::string linkOf(Node node) {

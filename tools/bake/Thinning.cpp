@@ -7,7 +7,7 @@ namespace bake {
 namespace {
 
 /// Of 255. Layered gradients differ by as much through their rounding alone.
-constexpr int TOLERANCE = 2;
+constexpr int kTolerance = 2;
 
 /// Colours count as far as they show.
 bool looksSame(uint32_t first, uint32_t second) {
@@ -16,9 +16,9 @@ bool looksSame(uint32_t first, uint32_t second) {
     const auto differs = [&](int shift) {
         const int difference =
             channel(first, shift) * channel(first, 24) - channel(second, shift) * channel(second, 24);
-        return std::abs(difference) > TOLERANCE * 255;
+        return std::abs(difference) > kTolerance * 255;
     };
-    return std::abs(channel(first, 24) - channel(second, 24)) <= TOLERANCE && !differs(0) && !differs(8) &&
+    return std::abs(channel(first, 24) - channel(second, 24)) <= kTolerance && !differs(0) && !differs(8) &&
            !differs(16);
 }
 
