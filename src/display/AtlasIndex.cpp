@@ -14,12 +14,22 @@ namespace {
 
 using nlohmann::json;
 
+/// No baked picture comes near these. A damaged number beyond them could keep a frame from ever ending.
+constexpr int kMostPixels = 100'000;
+constexpr int kMostRepeats = 100;
+
+double checked(double number, int least, int most) {
+    if (number >= least && number <= most) return number;
+    throw std::runtime_error("a number is out of range");
+}
+
 /// Takes a left, top, right and bottom edge off the front of `text`.
 Rect takeRect(std::string_view& text) {
     std::array<double, 4> edges{};
     for (double& edge : edges) {
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), edge);
         if (error != std::errc()) throw std::runtime_error("a piece is not eight numbers");
+        checked(edge, 0, kMostPixels);
         text.remove_prefix(std::min<std::size_t>(end - text.data() + 1, text.size()));
     }
     return {edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]};
@@ -35,11 +45,12 @@ Pieces readPieces(std::string_view text) {
 
 Region readRegion(const json& entry) {
     Region region;
-    region.size = {entry.at("size").at(0), entry.at("size").at(1)};
+    region.size = {checked(entry.at("size").at(0), 1, kMostPixels),
+                   checked(entry.at("size").at(1), 1, kMostPixels)};
     if (entry.contains("page")) region.pieces = readPieces(entry.at("pieces").get_ref<const std::string&>());
     if (entry.contains("repeat")) {
-        region.columns = entry.at("repeat").at(0);
-        region.rows = entry.at("repeat").at(1);
+        region.columns = static_cast<int>(checked(entry.at("repeat").at(0), 1, kMostRepeats));
+        region.rows = static_cast<int>(checked(entry.at("repeat").at(1), 1, kMostRepeats));
     }
     return region;
 }

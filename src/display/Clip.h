@@ -12,7 +12,6 @@ public:
     bool loop = true;
 
     void addToClock();
-    void removeFromClock() { clock_.cancel(); }
 
     /// Does not restart a one-shot that has finished; stop() or setCurrentFrame() does.
     void play() { playing_ = true; }
@@ -31,7 +30,7 @@ public:
     void setCurrentFrame(int frame);
 
 protected:
-    void onDisposed() override { removeFromClock(); }
+    void onDisposed() override { clock_.cancel(); }
 
 private:
     void tick();

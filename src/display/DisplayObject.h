@@ -92,7 +92,7 @@ public:
 
     std::size_t listenerCount() const { return listeners_.size(); }
 
-    /// Calls `handler` once a frame from the next frame on, visible or not, until the object is disposed of.
+    /// Calls `handler` once a frame, after the clock, visible or not, until the object is disposed of.
     void setFrameHandler(std::function<void()> handler);
 
     Transform transform() const { return {{x, y}, scaleX, scaleY}; }

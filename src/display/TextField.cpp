@@ -36,11 +36,6 @@ void TextField::setText(std::string_view text) {
     raster_.reset();
 }
 
-void TextField::setStyle(const TextStyle& style) {
-    style_ = style;
-    raster_.reset();
-}
-
 TextLayout TextField::layOut() const {
     platform::Renderer& renderer = Stage::current().device().renderer;
     const platform::Font font = fontOf(style_, kMeasureSize);

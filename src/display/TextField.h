@@ -38,8 +38,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style);
 
     /// The size at which the text is really drawn, which is less than was asked for if it had to shrink.
     double fittedSize() const { return layOut().fontSize; }

@@ -23,8 +23,7 @@ struct Region {
     std::string name;
     /// Null for a fully transparent picture.
     std::shared_ptr<platform::Surface> page;
-    /// They make up one cell of the picture, and what they leave out is transparent. Null if that is all of
-    /// it.
+    /// They make up one cell of the picture, and what they leave out is transparent. Null without a page.
     Pieces pieces;
     /// The full size, which layout and touches go by.
     Size size;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 18;
 constexpr int kBitsPerPixel = 32;
+/// The baker writes nothing larger.
+constexpr int kLongestSide = 4096;
 
 } // namespace
 
@@ -14,7 +16,8 @@ PixelFile::PixelFile(const std::filesystem::path& file) : path_(file), file_(fil
     const std::span<const std::uint8_t> header = unpack(kHeaderBytes);
     width_ = header[12] | header[13] << 8;
     height_ = header[14] | header[15] << 8;
-    if (header[16] != kBitsPerPixel || width_ == 0 || height_ == 0)
+    const auto isSide = [](int length) { return length > 0 && length <= kLongestSide; };
+    if (header[16] != kBitsPerPixel || !isSide(width_) || !isSide(height_))
         throw AssetError(path_.string(), "it is no picture");
 }
 

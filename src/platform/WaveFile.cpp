@@ -27,7 +27,7 @@ struct Header {
 
 bool isBakedSound(const Header& header, std::size_t fileBytes) {
     return header.channels == WaveFile::kChannels && header.sampleRate == WaveFile::kSampleRate &&
-           header.bitsPerSample == 16 && std::string_view(header.data, 4) == "data" &&
+           header.bitsPerSample == 16 && std::string_view(header.data, 4) == "data" && header.dataBytes > 0 &&
            sizeof(Header) + header.dataBytes == fileBytes;
 }
 

@@ -48,21 +48,43 @@ TEST_F(Assets, APurgeCancelsTheLoad) {
 
 TEST_F(Assets, WhatIsMissingOrDamagedIsNamed) {
     folder.write("bare/readme.txt", "");
-    folder.write("cut/index.json", R"({"pages": [)");
-    folder.write("pageless/index.json", R"({"pages": ["gone.png"], "regions": {}})");
-    folder.write("torn/index.json",
-                 R"({"pages": ["a"], "regions": {"a": {"size": [1, 1], "page": 0, "pieces": "0 0 1 1 0"}}})");
+    folder.write("pageless/index.json", R"({"pages": ["gone.tga.zst"], "regions": {}})");
     load("art");
     step();
 
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"nowhere", [&] { load("nowhere"); }},           {"bare", [&] { load("bare"); }},
-        {"cut/index.json", [&] { load("cut"); }},        {"torn/index.json", [&] { load("torn"); }},
-        {"gone.png", [&] { load("pageless"); }},         {"run_", [&] { assets.getTexture("run_"); }},
+        {"gone.tga.zst", [&] { load("pageless"); }},     {"run_", [&] { assets.getTexture("run_"); }},
         {"walk_", [&] { assets.getTextures("walk_"); }}, {"sfx_none", [&] { assets.getSound("sfx_none"); }},
     };
     for (const auto& [name, attempt] : cases) {
         EXPECT_THAT(attempt, testing::ThrowsMessage<platform::AssetError>(testing::HasSubstr(name)));
+    }
+}
+
+TEST_F(Assets, ADamagedIndexIsNamed) {
+    std::filesystem::copy_file(BRAKKO_ASSET_DIR "/assets_icon/icon.tga.zst", folder.path() / "art/page");
+    const auto loadRegion = [&](const std::string& region) {
+        folder.write("art/index.json", R"({"pages": ["page"], "regions": {"a": )" + region + "}}");
+        assets.purge();
+        load("art");
+        step();
+    };
+    loadRegion(R"({"size": [1, 1], "repeat": [2, 1], "page": 0, "pieces": "0 0 1 1 0 0 1 1"})");
+    for (const char* region : {
+             R"({"size": [1,)",
+             R"("a")",
+             R"({"size": [0, 1]})",
+             R"({"size": [1, 1], "repeat": [2000000000, 2000000000]})",
+             R"({"size": [1, 1], "page": 1, "pieces": "0 0 1 1 0 0 1 1"})",
+             R"({"size": [1, 1], "page": 0, "pieces": "0 0 1 1 0"})",
+             R"({"size": [1, 1], "page": 0, "pieces": "0 0 1 1 0 0 nan 1"})",
+             R"({"size": [1, 1], "page": 0, "pieces": "-9 0 1 1 0 0 1 1"})",
+             R"({"size": [1, 1], "page": 0, "pieces": "0 0 5000 1 0 0 1 1"})",
+         }) {
+        EXPECT_THAT([&] { loadRegion(region); },
+                    testing::ThrowsMessage<platform::AssetError>(testing::HasSubstr("/art/")))
+            << region;
     }
 }
 

@@ -56,11 +56,12 @@ TEST_F(Text, IsAlignedInItsBox) {
         {HAlign::Center, VAlign::Center, {100, 50}},
         {HAlign::Right, VAlign::Bottom, {180, 88}},
     };
-    auto* field = root.add<TextField>(Size{100, 50}, "four", TextStyle{});
     for (const auto& c : cases) {
-        field->setStyle({.size = 10, .hAlign = c.horizontal, .vAlign = c.vertical});
+        const TextStyle style{.size = 10, .hAlign = c.horizontal, .vAlign = c.vertical};
+        auto* field = root.add<TextField>(Size{100, 50}, "four", style);
         stage.render();
         EXPECT_EQ(fake.renderer.batches.at(0).at(0).target.centre(), c.centre);
+        field->dispose();
     }
 }
 

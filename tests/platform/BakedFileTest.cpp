@@ -34,7 +34,9 @@ TEST(PixelFile, GivesItsRowsInBandsAndNamesAFileThatIsNotWhole) {
     folder.write("cut", packed(header + "aaaabbbbcccc").substr(0, 20));
     folder.write("unpacked", header + "aaaabbbbcccc");
     folder.write("text", packed(std::string(99, 'x')));
-    for (const char* name : {"short", "cut", "unpacked", "text", "missing"})
+    folder.write("vast",
+                 packed(std::string(12, '\0') + std::string{1, 0, 0, 127, 32, 0x28} + "aaaabbbbcccc"));
+    for (const char* name : {"short", "cut", "unpacked", "text", "vast", "missing"})
         EXPECT_THAT([&] { PixelFile(folder.path() / name).readRows(3); },
                     ThrowsMessage<AssetError>(HasSubstr(name)));
 }

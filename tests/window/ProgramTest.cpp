@@ -79,7 +79,9 @@ TEST_F(Program, NamesAMissingOrDamagedAssetAndEnds) {
         EXPECT_THAT(errors(), testing::HasSubstr(asset));
     };
 
-    // Each is needed earlier than the one before, so the damage can be left in place.
+    // Each is noticed earlier than the one before, so the damage can be left in place.
+    std::fstream(folder / "assets_title/page0.tga.zst").seekp(5000).put('x').put('y');
+    expectNamed("assets_title/page0.tga.zst");
     fs::remove_all(folder / "assets_title");
     expectNamed("assets_title");
     for (const char* file :

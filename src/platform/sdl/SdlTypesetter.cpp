@@ -99,7 +99,8 @@ TTF_Font* SdlTypesetter::open(const Font& font) {
 
 double SdlTypesetter::width(const Font& font, const std::string& text) {
     int width = 0;
-    TTF_SizeUTF8(open(font), text.c_str(), &width, nullptr);
+    if (TTF_SizeUTF8(open(font), text.c_str(), &width, nullptr) != 0)
+        throw AssetError(font.file.string(), SDL_GetError());
     return width;
 }
 
