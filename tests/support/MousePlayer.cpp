@@ -1,5 +1,7 @@
 #include "support/MousePlayer.h"
 
+#include <chrono>
+
 #include "game/Game.h"
 #include "game/database/GameDB.h"
 #include "game/scenes/level/LevelScene.h"
@@ -80,12 +82,22 @@ void MousePlayer::giveUp() const {
 }
 
 void MousePlayer::backToTitle() const {
-    await("title", [&] { screen_.pressEscape(); });
+    escapeTo("title");
 }
 
 void MousePlayer::quit() const {
-    await("quit", [&] { screen_.pressEscape(); });
+    escapeTo("quit");
     click("quit");
+}
+
+void MousePlayer::escapeTo(const std::string& name) const {
+    using namespace std::chrono;
+    // A second press undoes or overshoots the first, so a slow machine gets ample time to show its answer.
+    await(name, [&, again = steady_clock::now()]() mutable {
+        if (steady_clock::now() < again) return;
+        screen_.pressEscape();
+        again = steady_clock::now() + 5s;
+    });
 }
 
 bool MousePlayer::shows(const std::string& name) const {
@@ -106,8 +118,12 @@ bool MousePlayer::shows(const std::string& name) const {
 }
 
 void MousePlayer::await(const std::string& name, const std::function<void()>& act) const {
-    if (!eventually([&] { return shows(name) || (act(), false); }))
-        throw std::runtime_error("the screen never showed \"" + name + '"');
+    const auto arrived = [&] {
+        if (shows(name)) return true;
+        act();
+        return false;
+    };
+    if (!eventually(arrived)) throw std::runtime_error("the screen never showed \"" + name + '"');
 }
 
 } // namespace test

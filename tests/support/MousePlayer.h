@@ -41,6 +41,7 @@ private:
     /// effect.
     void await(
         const std::string& name, const std::function<void()>& act = [] {}) const;
+    void escapeTo(const std::string& name) const;
     void click(const std::string& name) const { screen_.click(centre(name)); }
 
     const VirtualScreen& screen_;
