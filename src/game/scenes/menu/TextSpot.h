@@ -24,6 +24,13 @@ struct TextSpot {
     display::TextStyle style;
     double scale;
 
+    template <class T>
+    constexpr TextSpot with(T display::TextStyle::*property, T value) const {
+        TextSpot changed = *this;
+        changed.style.*property = value;
+        return changed;
+    }
+
     constexpr TextSpot left() const { return with(&display::TextStyle::hAlign, display::HAlign::Left); }
     constexpr TextSpot right() const { return with(&display::TextStyle::hAlign, display::HAlign::Right); }
     constexpr TextSpot top() const { return with(&display::TextStyle::vAlign, display::VAlign::Top); }
@@ -33,14 +40,6 @@ struct TextSpot {
     /// The outline is equally thick on screen at either scale.
     constexpr TextSpot outlined(std::uint32_t color = COLOR_BLACK) const {
         return with(&display::TextStyle::outline, std::optional(display::Outline{color, 0.75 / scale}));
-    }
-
-private:
-    template <class T>
-    constexpr TextSpot with(T display::TextStyle::*property, T value) const {
-        TextSpot changed = *this;
-        changed.style.*property = value;
-        return changed;
     }
 };
 
