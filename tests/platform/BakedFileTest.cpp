@@ -34,8 +34,9 @@ TEST(PixelFile, GivesItsRowsInBandsAndNamesAFileThatIsNotWhole) {
     folder.write("cut", packed(header + "aaaabbbbcccc").substr(0, 20));
     folder.write("unpacked", header + "aaaabbbbcccc");
     folder.write("text", packed(std::string(99, 'x')));
-    folder.write("vast",
-                 packed(std::string(12, '\0') + std::string{1, 0, 0, 127, 32, 0x28} + "aaaabbbbcccc"));
+    std::string vast = header + "aaaabbbbcccc";
+    vast.at(15) = 127;
+    folder.write("vast", packed(vast));
     for (const char* name : {"short", "cut", "unpacked", "text", "vast", "missing"})
         EXPECT_THAT([&] { PixelFile(folder.path() / name).readRows(3); },
                     ThrowsMessage<AssetError>(HasSubstr(name)));

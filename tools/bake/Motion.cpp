@@ -95,7 +95,7 @@ std::vector<std::string> Motion::ids() const {
         ids.push_back(track.part);
         if (track.channel != "href") continue;
         for (const Key& key : track.keys) {
-            if (key.value != "") ids.push_back(key.value);
+            if (!asText(key.value).empty()) ids.push_back(key.value);
         }
     }
     return ids;
