@@ -86,7 +86,7 @@ TEST_F(Program, NamesAMissingOrDamagedAssetAndEnds) {
     expectNamed("assets_title");
     for (const char* file :
          {"assets_intro/page0.tga.zst", "assets_sound/bgm_combotime.wav", "fonts/Play-Bold.ttf"}) {
-        fs::resize_file(folder / file, 30);
+        fs::resize_file(folder / file, fs::file_size(folder / file) / 2);
         expectNamed(file);
     }
 }

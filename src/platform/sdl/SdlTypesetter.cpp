@@ -28,6 +28,21 @@ struct Mask {
     }
 };
 
+/// FreeType opens a font that is cut short, and does without the tables that the file has lost.
+bool holdsAllItsTables(const std::filesystem::path& font) {
+    const SdlOwner<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(font.c_str(), "rb"));
+    if (!file) return false;
+    SDL_RWseek(file.get(), 4, RW_SEEK_SET);
+    const int tables = SDL_ReadBE16(file.get());
+    for (int table = 0; table < tables; ++table) {
+        // The entries follow a header of 12 bytes. Each has 16, and ends with its table's start and length.
+        SDL_RWseek(file.get(), 12 + 16 * table + 8, RW_SEEK_SET);
+        const Sint64 start = SDL_ReadBE32(file.get());
+        if (start + SDL_ReadBE32(file.get()) > SDL_RWsize(file.get())) return false;
+    }
+    return true;
+}
+
 Uint32* rowOf(const SDL_Surface& surface, int y) {
     return static_cast<Uint32*>(surface.pixels) + y * surface.pitch / sizeof(Uint32);
 }
@@ -89,6 +104,7 @@ TTF_Font* SdlTypesetter::open(const Font& font) {
     const std::pair key{font.file.string(), points};
     if (const auto known = fonts_.find(key); known != fonts_.end()) return known->second.get();
 
+    if (!holdsAllItsTables(font.file)) throw AssetError(font.file.string(), "it is missing or cut short");
     TTF_Font* opened = TTF_OpenFontDPI(font.file.c_str(), points, kDotsPerInch, kDotsPerInch);
     if (!opened) throw AssetError(font.file.string(), SDL_GetError());
     TTF_SetFontHinting(opened, TTF_HINTING_LIGHT_SUBPIXEL);
