@@ -107,6 +107,21 @@ TEST_F(Generator, TrapsNeedArmingWhichTheNextPatternUsesUp) {
     EXPECT_EQ(trapsIn50Patterns(false, 100), 0U);
     EXPECT_EQ(trapsIn50Patterns(true, 0), 0U);
     EXPECT_GT(trapsIn50Patterns(true, 100), 25U);
+
+    // A step that is not yet due throws no die and leaves the arming for the pattern that is.
+    seedRandom(7);
+    const int firstRoll = roll(1000);
+    seedRandom(7);
+    terrain.spawningtrap = true;
+    terrain.PlatformTypeFlag = 480.5;
+    const int before = terrain.CurrentPlatformType;
+    Ground ground;
+    terrain.system_createPlatform(ground, {.inComboTime = true});
+    EXPECT_TRUE(ground.empty());
+    EXPECT_TRUE(terrain.spawningtrap);
+    EXPECT_EQ(terrain.PlatformTypeFlag, 480.5);
+    EXPECT_EQ(terrain.CurrentPlatformType, before);
+    EXPECT_EQ(roll(1000), firstRoll);
 }
 
 TEST_F(Generator, TheDiceAreThrownInAFixedOrder) {
@@ -135,6 +150,30 @@ TEST_F(Generator, TheDiceAreThrownInAFixedOrder) {
         EXPECT_EQ(ground.coins, expected.coins);
         EXPECT_EQ(ground.actors, expected.actors);
         EXPECT_EQ(terrain.traptype, draws.trap);
+    }
+}
+
+TEST_F(Generator, AnOverriddenChoiceStillThrowsItsDieAndTheComboCoinsComeLast) {
+    GameDB.STAGE_ACTIVE = StageId::Stage_2;
+    for (unsigned seed = 1; seed <= 50; ++seed) {
+        seedRandom(seed);
+        roll(17);
+        PatternDraws draws;
+        draws.coinGroups = {roll(100) <= 80, roll(100) <= 80, roll(100) <= 80};
+        draws.carrier =
+            std::array{catarmy1_Coin1, catarmy2_Coin1, catarmy3_Coin1, catarmy4_Coin1}[roll(4) - 1];
+        draws.carriers = roll(3);
+        draws.platform = std::array{Light1, Light2, Light3, Light4}[roll(4) - 1];
+        const Ground expected = lay(kTrapCatalogue, kFeverPattern, draws, true);
+
+        seedRandom(seed);
+        terrain = {};
+        terrain.stage_spawncatarmy_valid = true;
+        terrain.stage_spawncatarmy_level = 1;
+        const Ground ground = layNext({.inComboTime = true});
+        EXPECT_EQ(ground.tiles, expected.tiles);
+        EXPECT_EQ(ground.coins, expected.coins);
+        EXPECT_EQ(ground.actors, expected.actors);
     }
 }
 
