@@ -55,6 +55,14 @@ void MenuScene::setChangeMission() {
     GameDB.BACKFROMSTAGE = false;
     changingmission = true;
     countertime_changemission = 0;
+    for (const Stamps& slot : stamps) {
+        for (const Stamp& stamp : {slot.clear, slot.failed}) {
+            hide(stamp.idle, stamp.animation);
+            setAlpha(listOf(stamp.idle, stamp.animation), 0);
+            // Back on its first frame, where it waits for its slot's turn.
+            stamp.animation->stop();
+        }
+    }
     for (const Risk slot : kAll<Risk>) {
         const Stamp& stamp = earnedStamp(stamps[slot], slot);
         raiseAll(stamp.animation, stamp.idle);
@@ -140,7 +148,9 @@ void MenuScene::animateBonusCoin() {
     if (!notice->visible) return;
     const int count = ++countertime_textfield_bonuscoin;
     if (kNoticeFade.contains(count)) notice->alpha -= kNoticeFadeStep;
-    if (count >= kNoticeFade.last) hide(notice);
+    if (count < kNoticeFade.last) return;
+    countertime_textfield_bonuscoin = 0;
+    hide(notice);
 }
 
 void MenuScene::animateCoinBar() {
