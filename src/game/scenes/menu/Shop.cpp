@@ -30,10 +30,18 @@ bool MenuScene::unlocked(PowerUp type) {
 
 void MenuScene::CheckCanUpgradeCharacter() {
     upgradecost = GameDB.getHeroCost();
-    const std::string label = upgradecost > 0 ? fmt::format("LEVEL UP {}", upgradecost) : "";
+    const std::string label = fmt::format("LEVEL UP {}", upgradecost);
     character.btn_upgrade_on->label()->setText(label);
     character.btn_upgrade_off->label()->setText(label);
-    character.btn_upgrade_on->visible = affordable(upgradecost);
+    if (affordable(upgradecost)) {
+        // The disabled look below is left as it was.
+        show(character.btn_upgrade_on);
+        return;
+    }
+    hide(character.btn_upgrade_on);
+    // A hero at the top level has nothing left to buy.
+    if (GameDB.TOTALCOIN >= upgradecost) character.btn_upgrade_off->label()->setText("");
+    show(character.btn_upgrade_off);
 }
 
 void MenuScene::CheckCanUpgradePowerUp() {
@@ -92,13 +100,16 @@ void MenuScene::buyCostume() {
 }
 
 void MenuScene::UpgradeHero(HeroId hero) {
+    if (GameDB.HERO_LEVEL[hero] >= kMaxLevel) return;
     ++GameDB.HERO_LEVEL[hero];
     refreshHeroLevel();
 }
 
 void MenuScene::UpgradePowerUp(PowerUp type) {
+    if (GameDB.POWERUP_LEVEL[type] >= kMaxLevel) return;
     ++GameDB.POWERUP_LEVEL[type];
     writePowerUpDetail(type, Wording::LevelUp);
+    powerup.btn_upgrade_on->visible = GameDB.POWERUP_LEVEL[type] < kMaxLevel;
 }
 
 } // namespace game
