@@ -57,8 +57,10 @@ void MenuScene::showTutorialSequence(TutorialStep next) {
     tutorial.textfield->setText(step.text);
     tutorial.click->alpha = 1;
     show(tutorial.box, tutorial.textfield, tutorial.click);
+    if (next == TutorialStep::Home1) GameDB.FIRSTTIMEPLAY_TUTORIAL_MENU_FINISHED = false;
     if (step.tab) {
         tutorial.arrow_down->setPosition(layout::frame::kTab[*step.tab] + place::kArrow);
+        tutorial.arrow_down->alpha = 1;
         show(tutorial.arrow_down);
         countertime_TutorialArrow = 0;
     }
