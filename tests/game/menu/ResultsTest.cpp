@@ -96,6 +96,15 @@ TEST_F(Results, ABonusThatUnlocksTheMagnetMarksThePowerUpTabAtOnce) {
     EXPECT_TRUE(scene().frame.icon_exclamation[MenuPage::PowerUp]->visible);
 }
 
+TEST_F(Results, OnlyTheMenusStartPlaysTheResultsAndComingBackHomeDoesNot) {
+    enterMenu();
+    GameDB.BACKFROMSTAGE = true;
+    open(MenuPage::Character);
+    EXPECT_EQ(busyFrames(scene().frame.tab[MenuPage::Home]), 20);
+    EXPECT_FALSE(scene().changingmission);
+    EXPECT_TRUE(GameDB.BACKFROMSTAGE);
+}
+
 TEST_F(Results, AnEscapeIsCountedOnceAndEarnsTheAchievementsItReaches) {
     signIn();
     GameDB.KILLCOUNT = 27;
