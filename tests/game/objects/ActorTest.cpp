@@ -187,6 +187,21 @@ TEST_F(ActorTest, APatrolBotCreepsLeftSprintsRightAndPausesBetween) {
     EXPECT_EQ(clip.scaleX, 0.5);
 }
 
+TEST_F(ActorTest, FiguresThatWalkBothWaysTurnOnTheSpot) {
+    for (const ActorKind kind : {Droper, PatrolBot, Scientist, Scientist2}) {
+        SCOPED_TRACE(indexOf(kind));
+        Actor& actor = spawn(kind);
+        stepUntil(actor, [&] { return actor.direction == Direction::Left; });
+        const display::Rect facingLeft = actor.actorArt[actor.currentAction]->bounds();
+
+        stepUntil(actor, [&] { return actor.direction == Direction::Right; });
+        const display::Clip& clip = *actor.actorArt[actor.currentAction];
+        EXPECT_EQ(clip.scaleX, -0.5);
+        EXPECT_EQ(clip.bounds(), facingLeft);
+        actor.dispose();
+    }
+}
+
 TEST_F(ActorTest, ADroperShuttlesAcrossTheScreenBombsOnTheRightAndLeavesWhenTheHeroIsDead) {
     Actor& droper = spawn(Droper, 500);
     stepUntil(droper, [&] { return droper.x < 400; });
