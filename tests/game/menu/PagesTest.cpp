@@ -210,6 +210,48 @@ TEST_F(Pages, TheSwitchesSetOneVolumeEachAndLightUp) {
     EXPECT_FALSE(musicOff->visible || soundOn->visible);
 }
 
+TEST_F(Pages, TheTextsThatTheBuildLeavesAreWrittenBeforeTheyCanBeSeen) {
+    // The buy keys' price is left out: it lies beneath Equip until a locked costume has written it.
+    const std::vector<std::string> built{"YOU RECEIVED 20000 BONUS CHIPS",
+                                         "CHARITABLE I",
+                                         "Let-off 20 scientist in single escape",
+                                         "LEVEL 1",
+                                         "LEVEL UP 20000",
+                                         "LV MAX",
+                                         "Invulnerable for 10s",
+                                         "Brakko 200 times to unlock",
+                                         "Progress : 199 / 200",
+                                         "BOTTOM",
+                                         "RIGHT",
+                                         "TOP",
+                                         "1 / 10",
+                                         std::string(TextDB::TUTORIAL_SEQUENCE_INTRO_1)};
+    const auto watch = [&](const DisplayObject* control) {
+        tap(*control);
+        ASSERT_TRUE(stepUntil(
+            [&] {
+                for (const std::string& text : texts())
+                    EXPECT_THAT(built, testing::Not(testing::Contains(text)));
+                return !scene().busy();
+            },
+            300));
+    };
+
+    GameDB.ESCAPECOUNT = 2;
+    enterWithResults({{true, false, true}});
+    watch(scene().frame.tab[MenuPage::Home]);
+    for (const MenuPage page :
+         {MenuPage::Character, MenuPage::PowerUp, MenuPage::Customize, MenuPage::Setting}) {
+        watch(scene().frame.tab[page]);
+    }
+    watch(scene().frame.tab[MenuPage::PowerUp]);
+    watch(scene().powerup.btn_powerup[PowerUp::Fury]);
+    EXPECT_TRUE(showsText("Brakko 4 times to unlock"));
+    watch(scene().frame.tab[MenuPage::Customize]);
+    watch(scene().customize.btn_costume_off[Costume::Zu_Robin]);
+    EXPECT_TRUE(showsText("ROBIN ZU"));
+}
+
 TEST_F(Pages, TheServiceButtonsAppearOnlyForAPlayerWhoIsSignedIn) {
     services.games.supported = true;
     enterMenu();

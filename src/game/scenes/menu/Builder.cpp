@@ -20,12 +20,12 @@ Button* MenuScene::Builder::button(std::string_view name, Point at) const {
     return withAlpha(scene_.addButton(assets_menu, name, origin_ + at));
 }
 
-Button* MenuScene::Builder::labelledButton(std::string_view name, Point at, double size,
-                                           std::uint32_t color) const {
+Button* MenuScene::Builder::labelledButton(std::string_view name, Point at, double size, std::uint32_t color,
+                                           std::string_view label) const {
     Button* added = button(name, at);
     // Gold needs an outline to stand out from a lit key.
-    const TextSpot label = pageText({}, {}, size).coloured(color);
-    added->addLabel("", (color == COLOR_GOLD ? label.outlined() : label).style);
+    const TextSpot spot = pageText({}, {}, size).coloured(color);
+    added->addLabel(label, (color == COLOR_GOLD ? spot.outlined() : spot).style);
     return added;
 }
 
@@ -60,7 +60,7 @@ StatusBar MenuScene::Builder::statusBar(std::string_view half, std::string_view 
 
 Badge MenuScene::Builder::badge(PowerUp type, Point at) const {
     return {.empty = picture(NameListDB::menuPowerUpGauge(type, false), at),
-            .level = from(at).text(layout::kBadgeLevel),
+            .level = from(at).text(layout::kBadgeLevel, "1"),
             .max = picture(NameListDB::menuPowerUpGauge(type, true), at)};
 }
 

@@ -28,7 +28,8 @@ public:
     display::Image* picture(std::string_view name, Point at = {}) const;
     display::Image* cover(std::string_view name, Point at = {}) const;
     display::Button* button(std::string_view name, Point at = {}) const;
-    display::Button* labelledButton(std::string_view name, Point at, double size, std::uint32_t color) const;
+    display::Button* labelledButton(std::string_view name, Point at, double size, std::uint32_t color,
+                                    std::string_view label = {}) const;
     display::Clip* loop(std::string_view prefix, Point at, int framesPerSecond = kFullRate) const;
     display::Clip* stoppedClip(std::string_view prefix, Point at) const;
     /// Hidden and stopped.

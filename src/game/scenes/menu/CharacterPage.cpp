@@ -56,14 +56,14 @@ void MenuScene::drawCharacterPage() {
     }
     drawHeroTexts();
 
-    character.textfield_level = build.text(place::kLevel);
+    character.textfield_level = build.text(place::kLevel, "LEVEL 1");
     character.btn_upgrade_off = build.labelledButton(UI_MENU_BTN_UPGRADE_OFF, place::kUpgrade,
                                                      place::kUpgradeLabelSize, COLOR_DARKGREEN);
     character.btn_upgrade_off->touchable = false;
-    character.btn_upgrade_on =
-        build.labelledButton(UI_MENU_BTN_UPGRADE_ON, place::kUpgrade, place::kUpgradeLabelSize, COLOR_GOLD);
-    character.textfield_levelup_heart = build.text(place::kHeartGain);
-    character.textfield_levelup_star = build.text(place::kStarGain);
+    character.btn_upgrade_on = build.labelledButton(UI_MENU_BTN_UPGRADE_ON, place::kUpgrade,
+                                                    place::kUpgradeLabelSize, COLOR_GOLD, "LEVEL UP 20000");
+    character.textfield_levelup_heart = build.text(place::kHeartGain, "+1");
+    character.textfield_levelup_star = build.text(place::kStarGain, "+1");
 }
 
 void MenuScene::drawHeroTexts() {

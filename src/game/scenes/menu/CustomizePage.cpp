@@ -67,10 +67,11 @@ void MenuScene::drawCustomizePage() {
     customize.icon_equiped = build.picture(UI_MENU_ICON_EQUIPED, place::kCostumes.first);
     customize.btn_equiped_on = build.cover(UI_MENU_BTN_EQUIPED, place::kBuy);
     customize.btn_equiped_off = build.button(UI_MENU_BTN_EQUIP, place::kBuy);
-    customize.btn_buy_on =
-        build.labelledButton(UI_MENU_BTN_BUY_ON, place::kBuy, place::kBuyLabelSize, COLOR_GOLD);
-    customize.btn_buy_off =
-        build.labelledButton(UI_MENU_BTN_BUY_OFF, place::kBuy, place::kBuyLabelSize, COLOR_GOLD);
+    constexpr std::string_view kPricePlaceholder = "Cost : 10000";
+    customize.btn_buy_on = build.labelledButton(UI_MENU_BTN_BUY_ON, place::kBuy, place::kBuyLabelSize,
+                                                COLOR_GOLD, kPricePlaceholder);
+    customize.btn_buy_off = build.labelledButton(UI_MENU_BTN_BUY_OFF, place::kBuy, place::kBuyLabelSize,
+                                                 COLOR_GOLD, kPricePlaceholder);
     drawPreviews();
 }
 

@@ -49,8 +49,8 @@ void MenuScene::drawFrame() {
     }
 
     frame.title[Home] = build.text(place::kTitle, kTabs[Home].title);
-    frame.textfield_totalcoin = build.text(place::kTotalCoin);
-    frame.textfield_bonuscoin = build.text(place::kBonusNotice);
+    frame.textfield_totalcoin = build.text(place::kTotalCoin, "0");
+    frame.textfield_bonuscoin = build.text(place::kBonusNotice, "YOU RECEIVED 20000 BONUS CHIPS");
     hide(frame.textfield_bonuscoin);
     for (const MenuPage page : {Character, Customize, PowerUp, Setting}) {
         frame.title[page] = faded.text(place::kTitle, kTabs[page].title);

@@ -58,17 +58,18 @@ void MenuScene::drawHomePage() {
     home.textfield_power = build.text(place::kPower, "POWER");
     home.textfield_bonuscoin = build.text(place::kBonusCoin, "BONUS COIN");
     home.menu_bonuscoinprogress = build.stoppedClip(UI_MENU_BONUSCOIN, place::kBonusBar);
-    home.textfield_bonuscoin_number = build.text(place::kBonusNumber);
+    home.textfield_bonuscoin_number = build.text(place::kBonusNumber, "+0%");
     drawMissionTexts();
 }
 
 void MenuScene::drawMissionTexts() {
     for (const Risk slot : kAll<Risk>) {
         const Builder row(*this, place::kOrigin + place::kMissions[indexOf(slot)]);
-        home.mission[slot] = {.title = row.text(place::kTitle),
-                              .description = row.text(place::kDescription),
-                              .reward = row.text(place::kReward, "REWARD"),
-                              .reward_number = row.text(place::kRewardNumber)};
+        home.mission[slot] = {
+            .title = row.text(place::kTitle, "CHARITABLE I"),
+            .description = row.text(place::kDescription, "Let-off 20 scientist in single escape"),
+            .reward = row.text(place::kReward, "REWARD"),
+            .reward_number = row.text(place::kRewardNumber, "2000")};
     }
 }
 

@@ -150,6 +150,8 @@ inline constexpr BadgeGrid kCells{{{0, 37}, {47, 0}}, {{0, 102}, {47, 0}}};
 // These two are measured from a cell.
 inline constexpr Point kSelectButton{1, -1};
 inline constexpr Point kSelected{-3, -3.5};
+/// Where the selection frame is built, before it is moved onto a cell.
+inline constexpr Point kFrame{-3, 33};
 
 inline constexpr Point kImage{205, 12};
 inline constexpr auto kTitle = pageText({253, 15}, {220, 60}, 50);

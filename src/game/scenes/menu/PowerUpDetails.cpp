@@ -60,14 +60,14 @@ void MenuScene::drawPowerUpDetail(PowerUp type) {
     const TextSpot& gain = type == PowerUp::DeadlyBullet ? place::kNextLevelChance : place::kNextLevelDesc;
     powerup.detail[type] = {.image = build.picture(NameListDB::menuPowerUpButton(type), place::kImage),
                             .title = build.text(place::kTitle.sized(texts.titleSize), texts.title),
-                            .level = build.text(place::kLevel),
-                            .desc = build.text(place::kDesc),
+                            .level = build.text(place::kLevel, "LV MAX"),
+                            .desc = build.text(place::kDesc, "Invulnerable for 10s"),
                             .nextlevel = build.text(place::kNextLevel, "Next Level"),
-                            .nextlevel_desc = build.text(gain),
+                            .nextlevel_desc = build.text(gain, "Duration + 1 s"),
                             .upgradecost = build.text(place::kUpgradeCost, "Upgrade cost"),
-                            .upgradecost_number = build.text(place::kUpgradeCostNumber),
-                            .unlock = build.text(place::kUnlock),
-                            .unlock_progress = build.text(place::kUnlockProgress)};
+                            .upgradecost_number = build.text(place::kUpgradeCostNumber, "10000"),
+                            .unlock = build.text(place::kUnlock, "Brakko 200 times to unlock"),
+                            .unlock_progress = build.text(place::kUnlockProgress, "Progress : 199 / 200")};
 }
 
 void MenuScene::resetPowerUpDetail(PowerUp type) {

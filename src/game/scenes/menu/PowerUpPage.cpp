@@ -31,13 +31,17 @@ void MenuScene::drawPowerUpPage() {
         powerup.cell[type] = build.badge(type, at);
         // The button never becomes opaque, so a cell whose icon is still hidden can be selected too.
         powerup.btn_powerup[type] = build.button(menuPowerUpGauge(type, false), at + place::kSelectButton);
-        hide(powerup.cell[type].max);
+        hide(powerup.cell[type].max, powerup.btn_powerup[type]);
         if (type == layout::kPowerUpGrid.front()) {
             powerup.btn_upgrade_off = build.picture(UI_MENU_BTN_LEVELUP_OFF, place::kUpgrade);
             powerup.btn_upgrade_on = build.button(UI_MENU_BTN_LEVELUP_ON, place::kUpgrade);
+            hide(powerup.btn_upgrade_on);
         }
     }
-    powerup.select_powerup = Builder(*this).picture(UI_MENU_BTN_SELECT_POWERUP);
+    // Opaque, but hidden until a power-up is selected.
+    powerup.select_powerup =
+        Builder(*this, place::kOrigin).picture(UI_MENU_BTN_SELECT_POWERUP, place::kFrame);
+    hide(powerup.select_powerup);
     for (const PowerUp type : kAll<PowerUp>) drawPowerUpDetail(type);
 }
 

@@ -83,11 +83,11 @@ void MenuScene::drawSettingPage() {
     setting.btn_blue_arrow_right = pushButton(UI_MENU_BTN_ARROW_BLUE, place::kRightArrow);
     setting.btn_blue_arrow_right->scaleX = -GlobalScale;
 
-    setting.help_bottom = build.text(place::kBottomText);
-    setting.help_right = build.text(place::kRightText);
+    setting.help_bottom = build.text(place::kBottomText, "BOTTOM");
+    setting.help_right = build.text(place::kRightText, "RIGHT");
     setting.help_top = build.text(place::kTopText, "TOP");
     setting.help_title = build.text(place::kTitle, "TIPS");
-    setting.help_page = build.text(place::kPage);
+    setting.help_page = build.text(place::kPage, "1 / 10");
     drawTipsPictures();
 }
 

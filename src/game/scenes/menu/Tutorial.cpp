@@ -43,7 +43,7 @@ void MenuScene::drawTutorialBox() {
                 .arrow_down = build.picture(UI_TUTORIAL_ARROW_DOWN, place::kHint),
                 .arrow_left = build.picture(UI_TUTORIAL_ARROW_LEFT, place::kHint),
                 .arrow_right = build.picture(UI_TUTORIAL_ARROW_RIGHT, place::kHint),
-                .textfield = build.text(place::kText)};
+                .textfield = build.text(place::kText, TextDB::TUTORIAL_SEQUENCE_INTRO_1)};
     // The text lies over the box, and would swallow the tap that is meant for it.
     tutorial.textfield->touchable = false;
 }
