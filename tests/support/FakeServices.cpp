@@ -3,6 +3,26 @@
 #include <algorithm>
 
 namespace test {
+namespace {
+
+/// Notes each start, so that a test can count the checks that have begun.
+class NotedMonitor : public platform::ReachabilityMonitor {
+public:
+    NotedMonitor(std::shared_ptr<platform::ReachabilityMonitor> monitor, FakeServices::Calls& calls)
+        : monitor_(std::move(monitor)), calls_(calls) {}
+
+    void start(std::function<void(bool)> onStatus) override {
+        calls_.push_back("monitor.start");
+        monitor_->start(std::move(onStatus));
+    }
+    void stop() override { monitor_->stop(); }
+
+private:
+    std::shared_ptr<platform::ReachabilityMonitor> monitor_;
+    FakeServices::Calls& calls_;
+};
+
+} // namespace
 
 void FakeServices::Scripted::note(std::string call) {
     calls_.push_back(std::move(call));
@@ -49,7 +69,7 @@ int FakeServices::unlocked(game::Achievement achievement) const {
 }
 
 std::shared_ptr<platform::ReachabilityMonitor> FakeServices::monitor(const std::string& /*address*/) {
-    return monitors_.create();
+    return std::make_shared<NotedMonitor>(monitors_.create(), calls);
 }
 
 void FakeServices::update() {

@@ -21,6 +21,12 @@ TEST_F(LifeCycle, AMenuStartsItsServicesAndKeepsTheMusicAndMissionsOfTheLastOne)
     EXPECT_EQ(GameDB.ESCAPECOUNT, 0);
 }
 
+TEST_F(LifeCycle, AMenuAfterAnEscapeChecksTheNetworkOnce) {
+    enterWithResults();
+    EXPECT_EQ(services.count("monitor.start"), 1);
+    EXPECT_EQ(GameDB.ESCAPECOUNT, 1);
+}
+
 TEST_F(LifeCycle, BackWaitsForAnIdleMenuAndLeavesNothingOfItBehind) {
     GameDB.PLAYINTRODONE = true;
     enter(SceneId::Title);
