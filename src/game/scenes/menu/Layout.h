@@ -63,6 +63,8 @@ inline constexpr Point kGo{165, 228};
 inline constexpr EnumArray<StageId, Point> kCard{{{37, 52}, {113, 52}, {189, 52}, {266, 52}, {343, 52}}};
 // These are measured from a card.
 inline constexpr EnumArray<StageId, Point> kSelected{{{12, 120}, {12, 120}, {12, 120}, {11, 120}, {10, 120}}};
+/// Where the selection frame is built, on the first card's row; it only ever moves sideways from there.
+inline constexpr Point kBuiltSelected{10, 120};
 inline constexpr Point kNotEnoughChips{8, 113};
 inline constexpr auto kCost = frameText({25, 98}, {40, 12}, 8).coloured(COLOR_GOLD).outlined();
 } // namespace selectstage

@@ -33,7 +33,7 @@ void MenuScene::drawStageSelect() {
     for (const StageId stage : kAll<StageId>) {
         selectstage.locked[stage] = card(stage).button(UI_MENU_SELECTSTAGE_LOCKED);
     }
-    selectstage.selected = build.cover(UI_MENU_SELECTSTAGE_SELECTED);
+    selectstage.selected = card(StageId::Stage_1).cover(UI_MENU_SELECTSTAGE_SELECTED, place::kBuiltSelected);
     for (const StageId stage : kAll<StageId>) {
         selectstage.notenoughchips[stage] =
             card(stage).picture(UI_MENU_SELECTSTAGE_NOTENOUGHCHIPS, place::kNotEnoughChips);
