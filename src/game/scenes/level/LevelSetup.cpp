@@ -35,11 +35,14 @@ void enqueueHeroes() {
 }
 
 void enqueueActors() {
-    for (const std::string_view kind : kCommonActors) {
+    for (const std::string_view kind : kLeadingActors) {
         assets_level_actor.enqueue(NameListDB::actorFolder(kind));
     }
     for (const std::string_view kind : kStageActors[GameDB.STAGE_ACTIVE]) {
         if (!kind.empty()) assets_level_actor.enqueue(NameListDB::actorFolder(kind));
+    }
+    for (const std::string_view kind : kTrailingActors) {
+        assets_level_actor.enqueue(NameListDB::actorFolder(kind));
     }
 }
 

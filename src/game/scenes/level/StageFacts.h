@@ -24,9 +24,9 @@ inline constexpr EnumArray<StageId, EnumArray<Spawned, bool>> stage_spawn_valid{
 }};
 // clang-format on
 
-/// Every stage loads these actors.
-inline constexpr std::array<std::string_view, 4> kCommonActors{"scientist", "scientist2", "catarmy",
-                                                               "patrolbot"};
+/// Every stage loads these actors: the scientists before its own, the rest after them.
+inline constexpr std::array<std::string_view, 2> kLeadingActors{"scientist", "scientist2"};
+inline constexpr std::array<std::string_view, 2> kTrailingActors{"catarmy", "patrolbot"};
 
 /// The actors that a stage loads besides; the unused places are empty.
 inline constexpr EnumArray<StageId, std::array<std::string_view, 9>> kStageActors{{
