@@ -30,6 +30,7 @@ void EndingScene::LoadScene() {
         pictures_[i]->stretchTo({GameDB.GAMEWIDTH, GameDB.GAMEHEIGHT});
     }
     pictures_.back() = addImage(assets, NameListDB::UI_LOMARULOGO, {20, 250});
+    pictures_.back()->touchable = false;
 }
 
 void EndingScene::Initialize() {

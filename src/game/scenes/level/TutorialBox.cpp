@@ -23,6 +23,7 @@ struct Swing {
     }
 };
 
+constexpr display::Point kHintAt{320, 125};
 constexpr Swing kBlink{45, 30};
 constexpr Swing kBob{30, 10};
 constexpr double kBlinkStep = 0.2;
@@ -31,13 +32,17 @@ constexpr double kBlinkStep = 0.2;
 
 TutorialBox::TutorialBox() {
     tutorial_box_4 = addButton(assets_level_ui, NameListDB::UI_TUTORIAL_BOX_4, {130, 50});
-    tutorial_box_click = addImage(assets_level_ui, NameListDB::UI_TUTORIAL_BOX_CLICK, {320, 125});
+    tutorial_box_click = addImage(assets_level_ui, NameListDB::UI_TUTORIAL_BOX_CLICK, kHintAt);
     textfield_tutorial_box_4 = addText({182, 70}, "", {kInfiniumGuardian, 8, COLOR_WHITE, true}, {145, 63});
-    tutorial_arrow_down = addImage(assets_level_ui, NameListDB::UI_TUTORIAL_ARROW_DOWN);
+    tutorial_arrow_down = addImage(assets_level_ui, NameListDB::UI_TUTORIAL_ARROW_DOWN, kHintAt);
+    // No step points sideways.
+    tutorial_arrow_left = addImage(assets_level_ui, NameListDB::UI_TUTORIAL_ARROW_LEFT, kHintAt);
+    tutorial_arrow_right = addImage(assets_level_ui, NameListDB::UI_TUTORIAL_ARROW_RIGHT, kHintAt);
+    tutorial_arrow_left->visible = tutorial_arrow_right->visible = false;
 
     // They lie over the box, and would swallow the tap that is meant for it.
     tutorial_box_click->touchable = textfield_tutorial_box_4->touchable = tutorial_arrow_down->touchable =
-        false;
+        tutorial_arrow_left->touchable = tutorial_arrow_right->touchable = false;
     close();
 }
 

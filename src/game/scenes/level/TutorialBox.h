@@ -22,6 +22,8 @@ private:
     display::Image* tutorial_box_click;
     display::TextField* textfield_tutorial_box_4;
     display::Image* tutorial_arrow_down;
+    display::Image* tutorial_arrow_left;
+    display::Image* tutorial_arrow_right;
 
     int countertime_inTutorial = 0;
     int countertime_TutorialArrow = 0;
