@@ -56,6 +56,7 @@ void LevelScene::animateHeroOnFoot() {
         default: break;
     }
     shadowhero.follow(*hero);
+    shadowshield.follow(*hero);
     shadowmagnetarea.follow(*hero);
 }
 

@@ -188,6 +188,7 @@ private:
     Hero* hero = nullptr;
     PowerSuit* powersuit = nullptr;
     ShadowCollision shadowhero{ShadowKind::Hero};
+    ShadowCollision shadowshield{ShadowKind::Shield};
     ShadowCollision shadowmagnetarea{ShadowKind::MagnetArea};
     std::vector<Platform*> Array_Platform;
     std::vector<Particle*> Array_Particle;

@@ -92,6 +92,7 @@ void LevelScene::Initialize() {
                      display::Point{GameDB.HERO_DEFAULTPOSITION_X, GameDB.HERO_DEFAULTPOSITION_Y});
     powersuit = add<PowerSuit>(display::Point{GameDB.POWERSUIT_DEFAULTPOSITION_X, PowerSuit::lineY(3)});
     shadowhero.follow(*hero);
+    shadowshield.follow(*hero);
     shadowmagnetarea.follow(*hero);
     GameDB.heroAlive = true;
     GameDB.heroCurrentLine = 3;
