@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "game/Fonts.h"
@@ -190,13 +192,19 @@ TEST(Texts, FitTheirFieldsWithoutShrinking) {
             10)
             << tip;
     }
-    // Each line comes up often enough to meet the longest name.
-    for (int i = 0; i < 60 * TextDB::kNewsCount; ++i) {
-        const std::string line = TextDB::getRandomText(i % TextDB::kNewsCount + 1);
-        ASSERT_EQ(
-            display::TextField({350, 40}, line, {.font = kNasaliza, .size = 14, .bold = true}).fittedSize(),
-            14)
-            << line;
+    // Each line that pages somebody is drawn until it has met every name, the longest among them.
+    for (int id = 1; id <= TextDB::kNewsCount; ++id) {
+        const std::size_t forms = id <= 6 ? 19 : id <= 11 ? 13 : 1;
+        std::set<std::string> lines;
+        for (int draw = 0; draw < 2000 && lines.size() < forms; ++draw)
+            lines.insert(TextDB::getRandomText(id));
+        ASSERT_EQ(lines.size(), forms) << id;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(display::TextField({350, 40}, line, {.font = kNasaliza, .size = 14, .bold = true})
+                          .fittedSize(),
+                      14)
+                << line;
+        }
     }
 }
 
