@@ -11,8 +11,11 @@
 namespace game {
 namespace {
 
-/// More than any actor or the hero can take.
+/// More than any actor or the hero can take: a touch that knocks out, the Droper's beam, and the shot that
+/// the deadly-bullet chance turns lethal.
 constexpr double kLethal = 999'999;
+constexpr double kBeamDamage = 99'999;
+constexpr double kDeadlyShot = 9'999'999;
 constexpr double kRicochetDrop = 10;
 constexpr int kTrapHitsForAchievement = 10;
 
@@ -110,7 +113,7 @@ void LevelScene::checkParticleAgainstHero(Particle& shot) {
     const bool guarded = hero->isInPowerSuit || hero->isShield() || powers.steelStomach();
     const bool hurts = !guarded && !combo->inComboTime;
     if (isDroperBeam(shot.Name)) {
-        if (hurts) hero->setElectrocuted(kLethal);
+        if (hurts) hero->setElectrocuted(kBeamDamage);
     } else {
         shot.readyToDispose = true;
         if (hurts) hero->setDebuff(shot.power);
@@ -146,7 +149,7 @@ void LevelScene::checkProjectileAgainstActor(Particle& shot) {
         } else {
             shot.readyToDispose = true;
         }
-        actor->setDebuff(roll(1000) <= GameDB.DEADLYBULLET_TOTALCHANCE ? kLethal : shot.power);
+        actor->setDebuff(roll(1000) <= GameDB.DEADLYBULLET_TOTALCHANCE ? kDeadlyShot : shot.power);
         addComboHit();
     }
 }
