@@ -67,9 +67,18 @@ TEST_F(GameOver, EachReviveCostsMoreAndIsPaidFromTheEscapesChips) {
     startOnBareFloor(StageId::Stage_2);
     int chips = 125 + 200 + 325;
     collect(chips);
+    const display::Button* firstHome = nullptr;
+    std::size_t panelParts = 0;
     for (const int price : {125, 200, 325}) {
         dieAndWait();
         EXPECT_EQ(view().gameOver.revivecost, price);
+        // Every death shows the panel that the first one built.
+        if (!firstHome) {
+            firstHome = view().gameOver.btn_home;
+            panelParts = view().gameOver.children().size();
+        }
+        EXPECT_EQ(view().gameOver.btn_home, firstHome);
+        EXPECT_EQ(view().gameOver.children().size(), panelParts);
         tap(*view().gameOver.btn_revive_on);
         ASSERT_EQ(level().gameState, GameState::Start);
         EXPECT_EQ(hero().HP, GameDB.HERO_TOTALHP);
