@@ -77,6 +77,21 @@ TEST_F(Boot, TheLogoShowsFor180FramesWhateverIsPressed) {
     EXPECT_FALSE(find("lomaruintro_"));
 }
 
+TEST_F(Boot, TheLogoDoesNotWaitForTheSounds) {
+    launch();
+    ASSERT_TRUE(stepUntil([] { return Game::sceneLogo != nullptr; }));
+    EXPECT_FALSE(GameDB.bgmManager || GameDB.sfxManager) << "the music is bigger, so it should come later";
+
+    ASSERT_TRUE(stepUntil([] { return GameDB.sfxManager != nullptr; }));
+    const SoundManager* music = GameDB.bgmManager.get();
+    const SoundManager* effects = GameDB.sfxManager.get();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->soundIsAdded("bgm_combotime") && !music->soundIsAdded("sfx_zu"));
+    EXPECT_TRUE(effects->soundIsAdded("sfx_zu") && !effects->soundIsAdded("bgm_menu"));
+    step(200);
+    EXPECT_TRUE(GameDB.bgmManager.get() == music && GameDB.sfxManager.get() == effects);
+}
+
 TEST_F(Boot, ASwitchLeavesNothingOfTheOldSceneEvenWhileItLoads) {
     enter(SceneId::Menu);
     Game::sceneMenu->changeScene(SceneId::Level);
