@@ -124,6 +124,39 @@ TEST_F(Stage, ScrollsEachLayerAtItsOwnSpeed) {
     EXPECT_EQ(floor.x, 0);
 }
 
+TEST_F(Stage, HidesOnlyTheDriftingPicturesWhileTheyAreOutOfView) {
+    struct Case {
+        StageId stage;
+        const char* picture;
+        bool culled;
+    };
+    const Case cases[] = {
+        {StageId::Stage_1, "bg1_layer2_octopus", true},
+        {StageId::Stage_1, "bg1_layer2_shark", true},
+        {StageId::Stage_3, "bg3_layer3_decorE", false},
+        {StageId::Stage_5, "bg5_layer2_decorE", true},
+    };
+    for (const auto& [stage, name, culled] : cases) {
+        // Nothing is hidden before the countdown ends.
+        startEscape(stage);
+        display::Image* picture = find(name);
+        ASSERT_TRUE(picture) << name;
+        finishCountdown();
+        run();
+        EXPECT_EQ(picture->visible, !culled || picture->x <= 500) << name << " at " << picture->x;
+    }
+
+    startEscape();
+    display::Image& fish = *find("bg1_layer2_fish1");
+    finishCountdown();
+    for (const double x : {500.0, 500.5, 499.0}) {
+        // It drifts a quarter of a unit a frame.
+        fish.x = x + 0.25;
+        run();
+        EXPECT_EQ(fish.visible, x <= 500) << x;
+    }
+}
+
 TEST_F(Stage, EachOneHasTheArtOfEveryKindThatItsScenariosSend) {
     using enum ActorKind;
     constexpr EnumArray<Spawned, ActorKind> kinds{

@@ -16,14 +16,21 @@ struct StagePictureFacts {
     double reentryX = 0;
     double wrapX = -450;
     bool alive = false;
+    /// Hidden while it is out of view; the other pictures always show.
+    bool culled = false;
 };
 
 namespace {
 
+constexpr double kShownFromX = -450;
 constexpr double kShownToX = 500;
 
 constexpr StagePictureFacts creature(std::string_view name, display::Point start) {
-    return {.name = name, .layer = 2, .start = start, .reentryX = 770, .alive = true};
+    return {.name = name, .layer = 2, .start = start, .reentryX = 770, .alive = true, .culled = true};
+}
+
+constexpr StagePictureFacts decoration(std::string_view name, display::Point start) {
+    return {.name = name, .layer = 2, .start = start, .reentryX = 610, .culled = true};
 }
 
 // Each stage lists its deepest picture first.
@@ -65,11 +72,11 @@ constexpr StagePictureFacts kStage4[] = {
 constexpr StagePictureFacts kStage5[] = {
     {"layer4", 4},
     {"layer3", 3},
-    {"layer2_decorE", 2, {810, 30}, 610},
-    {"layer2_decorD", 2, {740, 120}, 610},
-    {"layer2_decorC", 2, {580, 0}, 610},
-    {"layer2_decorB", 2, {320, 0}, 610},
-    {"layer2_decorA", 2, {0, 0}, 610},
+    decoration("layer2_decorE", {810, 30}),
+    decoration("layer2_decorD", {740, 120}),
+    decoration("layer2_decorC", {580, 0}),
+    decoration("layer2_decorB", {320, 0}),
+    decoration("layer2_decorA", {0, 0}),
     {"layer1", 1},
 };
 
@@ -96,7 +103,10 @@ void StagePictures::scroll(const MapSpeed& speed, bool mapMoving) {
 }
 
 void StagePictures::hideOutsideScreen() {
-    for (const Picture& picture : pictures_) picture.image->visible = picture.image->x <= kShownToX;
+    for (const Picture& picture : pictures_) {
+        const double x = picture.image->x;
+        if (picture.facts.culled) picture.image->visible = x >= kShownFromX && x <= kShownToX;
+    }
 }
 
 } // namespace game
