@@ -5,6 +5,7 @@
 #include "assets/BakedAssets.h"
 #include "display/AtlasIndex.h"
 #include "game/database/NameListDB.h"
+#include "game/scenes/level/StagePictures.h"
 
 namespace test {
 namespace {
@@ -186,16 +187,16 @@ TEST(ArtBounds, ClipsThatDependOnEachOther) {
 
 TEST(ArtBounds, StagePicturesFitTheirScroll) {
     using namespace game::NameListDB;
-    for (const auto& [stage, strips, pieces] : kStagePictures) {
+    for (const game::StageId stage : game::kAll<game::StageId>) {
         for (const int scale : {1, 2}) {
             const std::string folder = stageFolder(stage, scale) + ":";
-            for (const Name strip : strips) {
-                const Art art = only(folder + stagePicture(stage, strip));
-                EXPECT_TRUE((art.size == platform::Size{900.0 * scale, 300.0 * scale})) << art.path;
-            }
-            for (const Name piece : pieces) {
-                const Art art = only(folder + stagePicture(stage, piece));
-                EXPECT_LE(art.size.width, 450 * scale) << art.path;
+            for (const game::StagePictureFacts& picture : game::picturesOf(stage)) {
+                const Art art = only(folder + stagePicture(stage, picture.name));
+                if (picture.isStrip()) {
+                    EXPECT_TRUE((art.size == platform::Size{900.0 * scale, 300.0 * scale})) << art.path;
+                } else {
+                    EXPECT_LE(art.size.width, 450 * scale) << art.path;
+                }
             }
         }
     }

@@ -1,7 +1,19 @@
+#include <algorithm>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "assets/BakedAssets.h"
 #include "game/database/NameListDB.h"
+#include "game/objects/Actor.h"
+#include "game/objects/ActorTraits.h"
+#include "game/objects/Hero.h"
+#include "game/objects/LevelAssets.h"
+#include "game/objects/ParticleTraits.h"
+#include "game/objects/Platform.h"
+#include "game/objects/PowerSuit.h"
+#include "game/scenes/level/StageFacts.h"
+#include "game/scenes/level/StagePictures.h"
 
 namespace test {
 namespace {
@@ -9,6 +21,19 @@ namespace {
 using namespace game;
 using namespace game::NameListDB;
 using List = const std::vector<Name>&;
+
+/// Every actor folder that some stage loads.
+std::vector<std::string> levelActorFolders() {
+    std::set<std::string> folders;
+    for (const Name kind : kLeadingActors) folders.insert(actorFolder(kind));
+    for (const auto& kinds : kStageActors) {
+        for (const Name kind : kinds) {
+            if (!kind.empty()) folders.insert(actorFolder(kind));
+        }
+    }
+    for (const Name kind : kTrailingActors) folders.insert(actorFolder(kind));
+    return {folders.begin(), folders.end()};
+}
 
 /// Every name that the game fetches, looked up in the folders of the manager that serves it.
 class FetchedNames : public BakedAssets {
@@ -32,8 +57,16 @@ protected:
         }
     }
 
-    void expectParticles(List kinds) {
-        for (const Name kind : kinds) expectClips({particleClip(kind)});
+    /// Those of the particles whose art comes from `manager`; tells how many there were.
+    int expectParticlesOf(const display::AssetManager& manager) {
+        int checked = 0;
+        for (const ParticleKind kind : kAll<ParticleKind>) {
+            const ParticleTraits& traits = traitsOf(kind);
+            if (traits.assets != &manager) continue;
+            expectClips({particleClip(traits.name)});
+            ++checked;
+        }
+        return checked;
     }
 
     void expectTutorialBox() {
@@ -136,61 +169,40 @@ TEST_F(FetchedNames, Menu) {
     for (const Costume costume : kAll<Costume>) {
         expectPictures(
             {menuPortrait(costume), menuCostumeButton(costume, false), menuCostumeButton(costume, true)});
-        expectClips({heroClip(costume, "Run")});
+        expectClips({clipOf(costume, HeroAction::Run)});
     }
 }
 
 TEST_F(FetchedNames, Heroes) {
     for (const Costume costume : kAll<Costume>) {
         loadFolder(costumeFolder(costume));
-        for (const Name action :
-             {"Start", "Run", "Jump", "Land", "Flinch", "DeadNormal", "DeadElectrified"}) {
-            expectClips({heroClip(costume, action)});
-        }
+        for (const HeroAction action : kAll<HeroAction>) expectClips({clipOf(costume, action)});
     }
     load({std::string(FOLDER_POWERSUIT), std::string(FOLDER_PROJECTILES)});
-    expectClips({actorClip("PowerSuit", "Run"), actorClip("PowerSuit", "Dead")});
-    expectParticles({"zuProjectile", "voProjectile", "kaProjectile", "zuProjectileDecay", "voProjectileDecay",
-                     "kaProjectileDecay", "powersuitProjectile", "gunRicochet", "gunExplosion"});
+    for (const PowerSuitAction action : kAll<PowerSuitAction>) expectClips({clipOf(action)});
 }
 
 TEST_F(FetchedNames, Actors) {
-    const struct {
-        Name kind;
-        std::vector<Name> actions;
-        std::vector<Name> particles{};
-    } actors[]{
-        {"Scientist", {"Run", "Idle", "Idle2", "Idle3", "Shock", "Walk", "Dead"}},
-        {"Scientist2", {"Run", "Idle", "Idle2", "Idle3", "Shock", "Walk", "Dead"}},
-        {"Assaulter", {"Run", "Dead"}},
-        {"Berserker", {"Run", "Dead"}},
-        {"Crusher", {"Run", "Dead"}},
-        {"Guardian", {"Idle", "Dead"}},
-        {"Droper",
-         {"Run", "Attack", "Dead"},
-         {"droper_Projectile", "droper_ProjectileAttackStart", "droper_ProjectileAttack"}},
-        {"Thrower",
-         {"Idle", "Attack", "Dead"},
-         {"thrower_Projectile", "thrower_ProjectileDecay", "thrower_Ricochet"}},
-        {"SWAT", {"Idle", "Attack", "Dead"}, {"swat_Projectile", "swat_Ricochet"}},
-        {"PatrolBot", {"Run", "Attack", "Dead"}, {"patrolbot_Projectile", "patrolbot_Ricochet"}},
-        {"Warden", {"Idle", "Attack", "Dead"}, {"warden_Ricochet"}},
-        {"NeedleTrap", {"Idle", "Attack"}},
-        {"ElectricTrap", {"Idle"}},
-        {"PoisonTrap", {"Empty", "Full"}},
-        {"MineTrap", {"Idle", "Dead"}},
-    };
-    for (const auto& [kind, actions, particles] : actors) {
-        loadFolder(actorFolder(kind));
-        for (const Name action : actions) expectClips({actorClip(kind, action)});
-        expectParticles(particles);
+    load(levelActorFolders());
+    for (const ActorKind kind : kAll<ActorKind>) {
+        for (const ActorAction action : kAll<ActorAction>) {
+            if (traitsOf(kind).has(action)) expectClips({clipOf(kind, action)});
+        }
     }
+}
 
-    loadFolder(actorFolder("CatArmy"));
-    for (const Name look : {"CatArmy1", "CatArmy2", "CatArmy3", "CatArmy4"}) {
-        for (const Name action : {"Idle", "Coin1", "Coin2", "Coin3", "Coin4"})
-            expectClips({actorClip(look, action)});
-    }
+TEST_F(FetchedNames, Particles) {
+    int checked = 0;
+    load({std::string(FOLDER_POWERSUIT), std::string(FOLDER_PROJECTILES)});
+    checked += expectParticlesOf(assets_level_hero);
+    load(levelActorFolders());
+    checked += expectParticlesOf(assets_level_actor);
+    loadFolder(FOLDER_UI);
+    checked += expectParticlesOf(assets_level_ui);
+
+    const auto withArt =
+        std::ranges::count_if(kAll<ParticleKind>, [](ParticleKind kind) { return traitsOf(kind).assets; });
+    EXPECT_EQ(checked, withArt) << "a particle takes its art from a manager that this test does not fill";
 }
 
 TEST_F(FetchedNames, LevelInterface) {
@@ -221,11 +233,7 @@ TEST_F(FetchedNames, LevelInterface) {
                  PARTICLE_TELEPORTER_ON,
                  PARTICLE_TELEPORTER_OFF,
                  PARTICLE_TELEPORTER_EFFECT});
-    expectParticles({"coin_1", "coin_2", "coin_3", "coin_4", "powerup_item", "powerup_powersuit_idle",
-                     "powerup_powersuit_explode", "polymorph", "callallysmoke"});
-    expectParticles({"icon_buffarmyofcat", "icon_bufffury", "icon_buffmagnet", "icon_buffpolymorph",
-                     "icon_buffrapidshot", "icon_buffscorebooster", "icon_buffshield",
-                     "icon_buffsteelstomach"});
+    for (const Buff buff : kAll<Buff>) expectClips({iconOf(buff)});
 }
 
 TEST_F(FetchedNames, LevelPanelsAndTiles) {
@@ -236,19 +244,17 @@ TEST_F(FetchedNames, LevelPanelsAndTiles) {
     expectToggles();
     expectClips({UI_PROGRESSBAR});
     for (const Name panel : COMIC_ENDING) expectPictures({panel});
-    for (const Name kind : {"Concrete", "Grass", "Light1", "Light2", "Light3", "Light4", "DarkPurple",
-                            "DarkBlue", "DarkYellow", "LightRed", "LightGreen"}) {
-        expectPictures({platformPicture(kind)});
-    }
+    for (const PlatformKind kind : kAll<PlatformKind>) expectPictures({pictureOf(kind)});
 }
 
 TEST_F(FetchedNames, StagePicturesAtBothScales) {
-    for (const StagePictures& pictures : kStagePictures) {
+    for (const StageId stage : kAll<StageId>) {
         for (const int scale : {1, 2}) {
             SCOPED_TRACE(scale);
-            loadFolder(stageFolder(pictures.stage, scale));
-            for (const Name strip : pictures.strips) expectPictures({stagePicture(pictures.stage, strip)});
-            for (const Name piece : pictures.pieces) expectPictures({stagePicture(pictures.stage, piece)});
+            loadFolder(stageFolder(stage, scale));
+            for (const StagePictureFacts& picture : picturesOf(stage)) {
+                expectPictures({stagePicture(stage, picture.name)});
+            }
         }
     }
 }

@@ -26,6 +26,10 @@ constexpr double kFleeingSpeed = 1.8;
 
 } // namespace
 
+std::string clipOf(ActorKind kind, ActorAction action) {
+    return NameListDB::actorClip(traitsOf(kind).art, kActionNames[action]);
+}
+
 Actor::Actor(ActorKind kind, display::Point position) : NAME(kind), shadow(kind), traits_(traitsOf(kind)) {
     setPosition(position);
     touchable = false;
@@ -41,9 +45,8 @@ Actor::Actor(ActorKind kind, display::Point position) : NAME(kind), shadow(kind)
 void Actor::createActorArt() {
     for (const ActorAction action : kAll<ActorAction>) {
         if (!traits_.has(action)) continue;
-        const std::string prefix = NameListDB::actorClip(traits_.art, kActionNames[action]);
         const Playback playback = action == ActorAction::Full ? Playback::Once : Playback::Repeat;
-        actorArt[action] = addClip(*this, assets_level_actor, prefix, playback);
+        actorArt[action] = addClip(*this, assets_level_actor, clipOf(NAME, action), playback);
     }
     startingPositionX = actorArt[traits_.has(ActorAction::Run) ? ActorAction::Run : traits_.startAction]->x;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "display/Container.h"
 #include "game/objects/ActorKind.h"
 #include "game/objects/Art.h"
@@ -10,6 +12,9 @@ namespace game {
 enum class Direction { None, Left, Right };
 
 struct ActorTraits;
+
+/// The frame prefix of a kind's clip for an action that it has.
+std::string clipOf(ActorKind kind, ActorAction action);
 
 /// A guard, a trap, a scientist or a cat-army carrier.
 class Actor : public display::Container {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "display/Container.h"
 #include "game/database/Ids.h"
@@ -27,6 +28,11 @@ enum class Buff {
 };
 template <>
 inline constexpr std::size_t kCount<Buff> = 9;
+
+/// The frame prefix of a costume's clip for an action, as the hero and the menu fetch it.
+std::string clipOf(Costume costume, HeroAction action);
+/// The frame prefix of a buff's icon.
+std::string iconOf(Buff buff);
 
 /// The three allies stand in the order of HeroId.
 enum class Ally { none, zu, vo, ka };

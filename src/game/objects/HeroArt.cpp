@@ -43,11 +43,17 @@ constexpr EnumArray<Buff, IconArt> kIcons{{
 
 } // namespace
 
+std::string clipOf(Costume costume, HeroAction action) {
+    return NameListDB::heroClip(costume, kActions[action].name);
+}
+
+std::string iconOf(Buff buff) {
+    return NameListDB::particleClip(kIcons[buff].name);
+}
+
 void Hero::createHeroArt() {
     const auto addAction = [this](Costume costume, HeroAction action, display::Point offset) {
-        const ActionArt& art = kActions[action];
-        return addClip(*this, assets_level_hero, NameListDB::heroClip(costume, art.name), art.playback,
-                       offset);
+        return addClip(*this, assets_level_hero, clipOf(costume, action), kActions[action].playback, offset);
     };
 
     for (const HeroAction action : kAll<HeroAction>) {
@@ -63,8 +69,7 @@ void Hero::createHeroArt() {
     }
     for (const Buff buff : kAll<Buff>) {
         const IconArt& icon = kIcons[buff];
-        iconArt[buff] =
-            addClip(*this, assets_level_ui, NameListDB::particleClip(icon.name), icon.playback, icon.offset);
+        iconArt[buff] = addClip(*this, assets_level_ui, iconOf(buff), icon.playback, icon.offset);
     }
 }
 

@@ -13,12 +13,15 @@ constexpr EnumArray<PlatformKind, NameListDB::Name> kNames{{"Concrete", "Grass",
 
 } // namespace
 
+std::string pictureOf(PlatformKind kind) {
+    return NameListDB::platformPicture(kNames[kind]);
+}
+
 Platform::Platform(PlatformKind kind, int line, display::Point position)
     : LINE(line), shadow(ShadowKind::Platform, position) {
     setPosition(position);
     touchable = false;
-    placeArt(
-        *add<display::Image>(assets_level_background.getTexture(NameListDB::platformPicture(kNames[kind]))));
+    placeArt(*add<display::Image>(assets_level_background.getTexture(pictureOf(kind))));
 }
 
 } // namespace game

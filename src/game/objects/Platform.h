@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "display/Container.h"
 #include "game/objects/PlatformKind.h"
 #include "game/objects/ShadowCollision.h"
 
 namespace game {
+
+std::string pictureOf(PlatformKind kind);
 
 /// One tile of the upper or the lower platform line.
 class Platform : public display::Container {

@@ -17,13 +17,16 @@ constexpr double kLineChangeBraking = 0.5;
 
 } // namespace
 
+std::string clipOf(PowerSuitAction action) {
+    return NameListDB::actorClip("PowerSuit", kActionNames[action]);
+}
+
 PowerSuit::PowerSuit(display::Point position) : shadow(ShadowKind::PowerSuit, position) {
     setPosition(position);
     touchable = false;
     visible = false;
     for (const PowerSuitAction action : kAll<PowerSuitAction>) {
-        const std::string prefix = NameListDB::actorClip("PowerSuit", kActionNames[action]);
-        powersuitArt[action] = addClip(*this, assets_level_hero, prefix, Playback::Repeat);
+        powersuitArt[action] = addClip(*this, assets_level_hero, clipOf(action), Playback::Repeat);
     }
 }
 

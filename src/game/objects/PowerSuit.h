@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "display/Container.h"
 #include "game/objects/Art.h"
 #include "game/objects/ShadowCollision.h"
@@ -9,6 +11,9 @@ namespace game {
 enum class PowerSuitAction { Run, Dead };
 template <>
 inline constexpr std::size_t kCount<PowerSuitAction> = 2;
+
+/// The frame prefix of the suit's clip for an action.
+std::string clipOf(PowerSuitAction action);
 
 /// The vehicle that the hero rides after a power-suit pickup. It waits hidden between rides.
 class PowerSuit : public display::Container {

@@ -1,25 +1,10 @@
 #include "game/scenes/level/StagePictures.h"
 
-#include <span>
-
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
 #include "game/objects/LevelAssets.h"
 
 namespace game {
-
-struct StagePictureFacts {
-    std::string_view name;
-    int layer;
-    display::Point start{};
-    /// The picture jumps to `reentryX` once it has come as far as `wrapX`.
-    double reentryX = 0;
-    double wrapX = -450;
-    bool alive = false;
-    /// Hidden while it is out of view; the other pictures always show.
-    bool culled = false;
-};
-
 namespace {
 
 constexpr double kShownFromX = -450;
@@ -85,8 +70,12 @@ constexpr EnumArray<StageId, std::span<const StagePictureFacts>> kPictures{
 
 } // namespace
 
+std::span<const StagePictureFacts> picturesOf(StageId stage) {
+    return kPictures[stage];
+}
+
 StagePictures::StagePictures(StageId stage) {
-    for (const StagePictureFacts& facts : kPictures[stage]) {
+    for (const StagePictureFacts& facts : picturesOf(stage)) {
         auto* image =
             addImage(assets_level_background, NameListDB::stagePicture(stage, facts.name), facts.start);
         image->setScale(1.0 / GameDB.SCALEFACTOR);

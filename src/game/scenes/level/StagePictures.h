@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "game/scenes/Panel.h"
@@ -7,7 +9,23 @@
 
 namespace game {
 
-struct StagePictureFacts;
+struct StagePictureFacts {
+    std::string_view name;
+    int layer;
+    display::Point start{};
+    /// The picture jumps to `reentryX` once it has come as far as `wrapX`.
+    double reentryX = 0;
+    double wrapX = -450;
+    bool alive = false;
+    /// Hidden while it is out of view; the other pictures always show.
+    bool culled = false;
+
+    /// A strip is as wide as two screens and starts over after one; a piece drifts past on its own.
+    constexpr bool isStrip() const { return reentryX == 0; }
+};
+
+/// A stage's pictures, the deepest first.
+std::span<const StagePictureFacts> picturesOf(StageId stage);
 
 /// The layers of scenery behind the play.
 class StagePictures : public Panel {

@@ -1,6 +1,7 @@
 #include "game/scenes/menu/Builder.h"
 
 #include "game/database/NameListDB.h"
+#include "game/objects/Hero.h"
 
 namespace game {
 
@@ -76,7 +77,7 @@ Button* MenuScene::Builder::heroCardButton(HeroId hero) const {
 }
 
 Clip* MenuScene::Builder::runningHero(Costume costume, Point at, double scale) const {
-    Clip* clip = stoppedClip(NameListDB::heroClip(costume, "Run"), at);
+    Clip* clip = stoppedClip(clipOf(costume, HeroAction::Run), at);
     clip->setScale(scale);
     return clip;
 }
