@@ -1,7 +1,7 @@
 #include "bake/Packer.h"
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>

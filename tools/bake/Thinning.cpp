@@ -1,6 +1,5 @@
 #include "bake/Thinning.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace bake {

@@ -4,7 +4,7 @@
 
 #include "display/TextField.h"
 #include "game/Fonts.h"
-#include "game/scenes/Scene.h"
+#include "game/GlobalScale.h"
 
 namespace game::menu {
 
