@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 
 #include <gtest/gtest.h>
@@ -38,22 +39,50 @@ double meanDecibels(std::span<const double> samples) {
     return 10 * std::log10(energy / static_cast<double>(samples.size()));
 }
 
-/// Across the join the wave must bend no more sharply than it does just before and after, and must not fall
-/// silent.
-void expectSeamless(const std::vector<double>& loop) {
-    constexpr int kReach = kRate / 200;
+/// What is wrong where the loop's end meets its start, or nothing. Across the join the wave must step and
+/// bend no more sharply than three times as it does on average around it, and must not fall silent.
+std::string faultOfJoin(const std::vector<double>& loop) {
+    constexpr std::size_t kReach = kRate / 200;
+    constexpr double kSharpest = 3;
     std::vector<double> join(loop.end() - kReach, loop.end());
     join.insert(join.end(), loop.begin(), loop.begin() + kReach);
 
-    double atJoin = 0;
-    double nearby = 0;
-    for (int i = 1; i + 1 < 2 * kReach; ++i) {
-        double& sharpest = i == kReach - 1 || i == kReach ? atJoin : nearby;
-        sharpest = std::max(sharpest, std::abs(join[i - 1] - 2 * join[i] + join[i + 1]));
-    }
-    EXPECT_LE(atJoin, nearby);
-    EXPECT_GT(peakDecibels(std::span(join).first(kReach)), -55);
-    EXPECT_GT(peakDecibels(std::span(join).last(kReach)), -55);
+    // The step and the bend that take in both sides of the join, against the mean of all the others.
+    const auto sharpness = [&](int order, std::span<const std::size_t> across) {
+        std::vector<double> change(join);
+        for (int pass = 0; pass < order; ++pass) {
+            std::adjacent_difference(change.begin(), change.end(), change.begin());
+            change.erase(change.begin());
+        }
+        double atJoin = 0;
+        double elsewhere = 0;
+        for (std::size_t i = 0; i < change.size(); ++i) {
+            if (std::ranges::count(across, i)) {
+                atJoin = std::max(atJoin, std::abs(change[i]));
+            } else {
+                elsewhere += change[i] * change[i];
+            }
+        }
+        return atJoin / std::sqrt(elsewhere / static_cast<double>(change.size() - across.size()));
+    };
+    const std::size_t step[] = {kReach - 1};
+    const std::size_t bend[] = {kReach - 2, kReach - 1};
+    if (peakDecibels(std::span(join).first(kReach)) < -55 || peakDecibels(std::span(join).last(kReach)) < -55)
+        return "a gap";
+    if (sharpness(1, step) > kSharpest || sharpness(2, bend) > kSharpest) return "a click";
+    return "";
+}
+
+TEST(Sounds, AJoinThatStepsOrFallsSilentIsFound) {
+    const auto sine = [](std::size_t length, std::size_t sounding) {
+        std::vector<double> wave(length);
+        for (std::size_t i = 0; i < sounding; ++i) wave[i] = 0.5 * std::sin(2 * M_PI * 441 * i / kRate);
+        return wave;
+    };
+    // 441 Hz has a period of 100 samples.
+    EXPECT_EQ(faultOfJoin(sine(10'000, 10'000)), "");
+    EXPECT_EQ(faultOfJoin(sine(9'975, 9'975)), "a click");
+    EXPECT_EQ(faultOfJoin(sine(10'000, 9'500)), "a gap");
 }
 
 TEST(Sounds, AreAudibleUnclippedAndOfTheRightLengthAndLoopsJoin) {
@@ -80,7 +109,9 @@ TEST(Sounds, AreAudibleUnclippedAndOfTheRightLengthAndLoopsJoin) {
             EXPECT_LT(peakDecibels(side), -1);
             EXPECT_GT(meanDecibels(side), -32);
             EXPECT_EQ(meanDecibels(side) < kMusicCeiling, music) << meanDecibels(side);
-            if (music) expectSeamless(side);
+            if (music) {
+                EXPECT_EQ(faultOfJoin(side), "");
+            }
         }
     }
 }
