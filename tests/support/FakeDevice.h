@@ -45,10 +45,11 @@ struct FakeDevice {
     FakeServices services;
     bool exited = false;
 
-    platform::Device device(platform::Renderer& drawWith, std::uint32_t seed = 1) {
-        return {drawWith, audio,    records,
-                calendar, services, BRAKKO_ASSET_DIR,
-                "Linux",  seed,     [this] { exited = true; }};
+    platform::Device device(platform::Renderer& drawWith, std::uint32_t seed = 1,
+                            platform::Audio* playWith = nullptr) {
+        return {
+            drawWith, playWith ? *playWith : audio, records, calendar, services, BRAKKO_ASSET_DIR, "Linux",
+            seed,     [this] { exited = true; }};
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "display/TextField.h"
 #include "game/database/GameDB.h"
@@ -32,7 +33,9 @@ bool isNamed(const display::Image& image, std::string_view picture) {
 
 GameDriver::GameDriver(const DriverOptions& options)
     : offscreen_(options.realRenderer ? std::make_unique<OffscreenRenderer>(options.screen) : nullptr),
-      device_(device(offscreen_ ? static_cast<platform::Renderer&>(*offscreen_) : renderer, options.seed)) {
+      device_(device(offscreen_ ? static_cast<platform::Renderer&>(*offscreen_) : renderer, options.seed,
+                     options.audio)) {
+    if (options.realTime) nextFrame_ = std::chrono::steady_clock::now();
     renderer.screen = options.screen;
 }
 
@@ -59,7 +62,13 @@ void GameDriver::finishLoading() {
 }
 
 void GameDriver::step(int frames) {
-    for (int i = 0; i < frames; ++i, ++frameCount_) game_->frame();
+    for (int i = 0; i < frames; ++i, ++frameCount_) {
+        if (nextFrame_) {
+            std::this_thread::sleep_until(*nextFrame_);
+            *nextFrame_ += std::chrono::microseconds(1'000'000 / 60);
+        }
+        game_->frame();
+    }
 }
 
 bool GameDriver::stepUntil(const std::function<bool()>& done, int limit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,10 @@ struct DriverOptions {
     /// Draws with the real renderer and fonts, offscreen. That is slower, and needed for screenshot().
     bool realRenderer = false;
     platform::Size screen{900, 600};
+    /// Plays the sounds on this instead of the fake, which then hears nothing.
+    platform::Audio* audio = nullptr;
+    /// Gives each frame its 1/60 s of the clock, so that a real audio device hears the game at its own pace.
+    bool realTime = false;
 };
 
 /// Plays the real game on a fake device, frame by frame. Points are in stage units.
@@ -100,6 +105,7 @@ private:
     platform::Device device_;
     std::optional<game::Brakko> game_;
     long long frameCount_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> nextFrame_;
 };
 
 } // namespace test
