@@ -96,7 +96,9 @@ struct Separation {
     int windows = 0;
 };
 
-/// Takes the music away from the stretch: what is left over is the effects.
+/// Takes the music away from the stretch: what is left over is the effects. The music must play at full
+/// volume and below the limiter's knee, as it does in the stage, for the mixer to give back its samples
+/// unchanged.
 Separation separate(const std::vector<double>& heard, Stretch stretch, const Track& track, Match match) {
     constexpr std::size_t kWindow = kRate / 20;
     // Where only the music plays, the two differ by the rounding of the mixer, some 90 dB down.
@@ -120,8 +122,8 @@ Separation separate(const std::vector<double>& heard, Stretch stretch, const Tra
     return found;
 }
 
-/// The loudest sample of either side, in dBFS, and the longest run of equal samples above half of full scale,
-/// which is what a clipped mix would leave.
+/// The loudest sample of either side, in dBFS, and the longest run of equal samples above half of full scale.
+/// Even the lowest bass keeps a crest for only a few samples; a longer run is what a clipped mix leaves.
 std::pair<double, int> peakAndFlatTop(std::span<const std::uint8_t> bytes) {
     int peak = 0;
     int flatTop = 0;
@@ -209,8 +211,8 @@ TEST_F(Recording, HearsEachTrackInItsPlaceEffectsAboveTheMusicAndSilenceWhenSwit
     std::vector<Track> tracks;
     for (const std::string_view id : NameListDB::kMusic) tracks.emplace_back(id);
 
-    // A track that plays lines up with the recording however loud the effects over it; one that does not
-    // plays lines up nowhere.
+    // A track that plays lines up with the recording however loud the effects over it; one that does not play
+    // lines up nowhere.
     for (const auto& [stretch, playing] : {std::pair(menu, NameListDB::BGM_MENU),
                                            {escape, NameListDB::BGM_LEVEL},
                                            {fever, NameListDB::BGM_COMBOTIME}}) {
@@ -221,7 +223,7 @@ TEST_F(Recording, HearsEachTrackInItsPlaceEffectsAboveTheMusicAndSilenceWhenSwit
         }
     }
 
-    const Track& levelMusic = tracks[1];
+    const Track levelMusic(NameListDB::BGM_LEVEL);
     const Separation escapeSounds = separate(left, escape, levelMusic, levelMusic.match(left, escape));
     EXPECT_GT(escapeSounds.windows, 20);
     EXPECT_GT(escapeSounds.effects, escapeSounds.music + 3) << escapeSounds.music;
