@@ -72,9 +72,9 @@ inline constexpr auto kCost = frameText({25, 98}, {40, 12}, 8).coloured(COLOR_GO
 namespace frame {
 inline constexpr Point kHomeIcon{3, 5};
 inline constexpr Point kFadedIcon{2, 6};
-inline constexpr auto kTitle = frameText({44.5, 3}, {180, 25}, 16).outlined();
-inline constexpr auto kTotalCoin = frameText({352, 3}, {95, 25}, 10).outlined();
-inline constexpr auto kBonusNotice = frameText({0, 18}, {450, 40}, 10).coloured(COLOR_GOLD).outlined();
+inline constexpr auto kTitle = frameText({44.5, 3}, {180, 25}, 16);
+inline constexpr auto kTotalCoin = frameText({352, 3}, {95, 25}, 10);
+inline constexpr auto kBonusNotice = frameText({0, 18}, {450, 40}, 12).coloured(COLOR_GOLD).outlined();
 inline constexpr EnumArray<MenuPage, Point> kTab{{{17, 255}, {56, 255}, {95, 255}, {134, 255}, {172, 255}}};
 /// Measured from its tab.
 inline constexpr Point kTabMark{22, -4};
@@ -93,13 +93,13 @@ inline constexpr Row kStamps{{88, 4}, {0, 45}};
 // These four are measured from their mission's row.
 inline constexpr auto kTitle = pageText({14, 7}, {245, 30}, 26).coloured(COLOR_BLACK).outlined(COLOR_WHITE);
 inline constexpr auto kDescription =
-    plainText({4, 22}, {284, 40}, 15).top().coloured(COLOR_BLACK).outlined(COLOR_WHITE);
+    plainText({14, 22}, {245, 40}, 12).top().coloured(COLOR_BLACK).outlined(COLOR_WHITE);
 inline constexpr auto kReward = plainText({154, 3}, {90, 30}, 18).outlined();
-inline constexpr auto kRewardNumber = plainText({166, 20}, {65, 30}, 20).outlined();
+inline constexpr auto kRewardNumber = plainText({166, 20}, {65, 30}, 16).outlined();
 
 inline constexpr auto kBonusCoin = pageText({54, 159}, {150, 30}, 24).left().outlined();
 inline constexpr Point kBonusBar{55, 178.5};
-inline constexpr auto kBonusNumber = pageText({109.5, 177.5}, {130, 30}, 22).outlined();
+inline constexpr auto kBonusNumber = pageText({109.5, 177.5}, {130, 30}, 20).outlined();
 
 inline constexpr Point kPortrait{245, 10.5};
 inline constexpr auto kHealth = pageText({322, 7.5}, {100, 30}, 22).left().outlined();
@@ -114,33 +114,33 @@ inline constexpr BadgeGrid kBadges{{{243, 128}, {34, 0}}, {{277, 163}, {34, 0}}}
 namespace character {
 inline constexpr Point kOrigin{24, 46};
 inline constexpr auto kTitle = pageText({145, 7}, {200, 36}, 20).outlined();
-inline constexpr auto kName = pageText({145, 21}, {200, 40}, 36).outlined();
+inline constexpr auto kName = pageText({145, 23.5}, {200, 30}, 28).outlined();
 inline constexpr Point kRun{134, 36};
-inline constexpr auto kSpecial = pageText({137, 174.5}, {232, 36}, 20).outlined();
+inline constexpr auto kSpecial = pageText({165, 174.5}, {120, 36}, 16).outlined();
 inline constexpr auto kHealth = pageText({276, 8.5}, {100, 30}, 22).left().outlined();
 inline constexpr Point kHearts{277, 26.5};
-inline constexpr auto kHeartGain = pageText({382.5, 25}, {32, 24}, 20).outlined();
+inline constexpr auto kHeartGain = pageText({382.5, 25}, {32, 24}, 16).outlined();
 inline constexpr auto kPower = pageText({276, 41}, {100, 30}, 22).left().outlined();
 inline constexpr Point kStars{277, 58.5};
-inline constexpr auto kStarGain = pageText({382.5, 57}, {32, 24}, 20).outlined();
+inline constexpr auto kStarGain = pageText({382.5, 57}, {32, 24}, 16).outlined();
 inline constexpr auto kWeaponCaption = pageText({276, 86}, {100, 30}, 20).left().outlined();
 inline constexpr Point kWeapon{325.5, 78.5};
 inline constexpr auto kLevel = pageText({297, 130}, {160, 36}, 32).outlined();
 inline constexpr Point kUpgrade{305, 159.5};
-inline constexpr double kUpgradeLabelSize = 20;
+inline constexpr double kUpgradeLabelSize = 12;
 inline constexpr Point kLevelUpEffect{278, 108};
 } // namespace character
 
 namespace customize {
 inline constexpr Point kOrigin{24, 46};
-inline constexpr auto kTitle = pageText({125.5, 9}, {300, 37}, 32).top().outlined();
+inline constexpr auto kTitle = pageText({125.5, 9}, {300, 37}, 36).top();
 inline constexpr Point kRun{140, 25};
-inline constexpr auto kEffect = pageText({310, 12}, {130, 35}, 30).top().outlined();
+inline constexpr auto kEffect = pageText({310, 12}, {130, 35}, 32).top();
 inline constexpr std::array kEffectLines{pageText({287, 43}, {222, 36}, 28),
                                          pageText({287, 73}, {222, 36}, 28)};
 inline constexpr Row kCostumes{{132.5, 149}, {40, 0}};
 inline constexpr Point kBuy{297, 151.5};
-inline constexpr double kBuyLabelSize = 26;
+inline constexpr double kBuyLabelSize = 16;
 // These two do not slide with the page.
 inline constexpr Point kLock{151.5, 33};
 inline constexpr Point kUnlockEffect = kLock;
@@ -157,15 +157,15 @@ inline constexpr Point kFrame{-3, 33};
 
 inline constexpr Point kImage{205, 12};
 inline constexpr auto kTitle = pageText({253, 15}, {220, 60}, 50);
-inline constexpr auto kLevel = pageText({206, 57}, {80, 30}, 18);
+inline constexpr auto kLevel = pageText({206, 57}, {80, 30}, 16);
 inline constexpr auto kDesc = pageText({253, 51}, {215, 90}, 16).top();
-inline constexpr auto kNextLevel = pageText({206, 108}, {80, 30}, 15);
-inline constexpr auto kNextLevelDesc = pageText({253, 105}, {218, 40}, 18);
-inline constexpr auto kNextLevelChance = pageText(kNextLevelDesc.at, {215, 40}, 18);
-inline constexpr auto kUpgradeCost = pageText({206, 123}, {100, 30}, 15);
+inline constexpr auto kNextLevel = pageText({206, 108}, {80, 30}, 12);
+inline constexpr auto kNextLevelDesc = pageText({253, 105}, {218, 40}, 14);
+inline constexpr auto kNextLevelChance = pageText(kNextLevelDesc.at, {215, 40}, 14);
+inline constexpr auto kUpgradeCost = pageText({206, 123}, {100, 30}, 12);
 inline constexpr auto kUpgradeCostNumber = pageText({206, 135}, {220, 30}, 32);
-inline constexpr auto kUnlock = pageText({253, 80}, {215, 28}, 15).coloured(COLOR_RED);
-inline constexpr auto kUnlockProgress = pageText({253, 90}, {215, 36}, 15).coloured(COLOR_RED);
+inline constexpr auto kUnlock = pageText({253, 79.5}, {215, 30}, 12).coloured(COLOR_RED);
+inline constexpr auto kUnlockProgress = pageText({253, 91.5}, {215, 30}, 12).coloured(COLOR_RED);
 inline constexpr Point kUpgrade{322, 125};
 inline constexpr Point kLevelUpEffect{247, 32};
 } // namespace powerup
@@ -181,11 +181,11 @@ inline constexpr Point kAchievement{76, 143.5};
 // A mirrored picture reaches to the left of its place.
 inline constexpr Point kLeftArrow{158, 62};
 inline constexpr Point kRightArrow = kLeftArrow + Point{242, 0};
-inline constexpr auto kTitle = pageText({202, 10}, {80, 28}, 24).top().coloured(COLOR_BLACK);
-inline constexpr auto kPage = pageText({315, 10}, {100, 28}, 24).right().top().coloured(COLOR_BLACK);
+inline constexpr auto kTitle = pageText({202, 10}, {80, 24}, 24).top().coloured(COLOR_BLACK);
+inline constexpr auto kPage = pageText({315, 10}, {100, 24}, 24).right().top().coloured(COLOR_BLACK);
 inline constexpr auto kTopText = pageText({189, 30}, {360, 52}, 12).coloured(COLOR_BLACK);
-inline constexpr auto kRightText = pageText({270, 52}, {186, 140}, 22).coloured(COLOR_BLACK);
-inline constexpr auto kBottomText = pageText({191, 114}, {352, 66}, 17).coloured(COLOR_BLACK);
+inline constexpr auto kRightText = pageText({274, 52}, {170, 140}, 12).coloured(COLOR_BLACK);
+inline constexpr auto kBottomText = pageText({189, 117.5}, {360, 52}, 12).coloured(COLOR_BLACK);
 inline constexpr Row kPortraits{{204.5, 38}, {50, 0}};
 inline constexpr Point kRun{208, 62};
 inline constexpr std::array<Point, 2> kScientists{{{276, 33}, {282, 33}}};
