@@ -1,7 +1,9 @@
 #include <map>
 
 #include "MenuFixture.h"
+#include "game/database/Progression.h"
 #include "game/database/TextDB.h"
+#include "game/scenes/menu/Layout.h"
 
 namespace test {
 namespace {
@@ -265,6 +267,54 @@ TEST_F(Pages, TheServiceButtonsAppearOnlyForAPlayerWhoIsSignedIn) {
     tap("btn_leaderboard");
     EXPECT_EQ(services.count("games.showAchievements"), 1);
     EXPECT_EQ(services.count("games.showLeaderboard " + serviceSettings.scoreLeaderboard), 1);
+}
+
+TEST(MenuTexts, FitTheirFieldsAtTheirLongestValuesWithoutShrinking) {
+    GameDriver game({.realRenderer = true});
+    game.launch();
+    GameDB.TOTALCOIN = 9999999;
+    for (int& level : GameDB.HERO_LEVEL) level = 9;
+    game.enter(SceneId::Menu);
+    MenuScene& menu = *Game::sceneMenu;
+    const auto fits = [](display::TextField* field, const menu::TextSpot& spot, std::string_view value) {
+        field->setText(value);
+        // A single letter is never shrunk.
+        EXPECT_EQ(field->fittedSize(), display::TextField(spot.box, "I", spot.style).fittedSize()) << value;
+    };
+
+    namespace place = menu::layout;
+    fits(menu.frame.textfield_bonuscoin, place::frame::kBonusNotice, "YOU RECEIVED 9999999 CHIPS");
+    fits(menu.frame.textfield_totalcoin, place::frame::kTotalCoin, "2147483647");
+    for (const auto& kind : Progression::MISSION_TABLE) {
+        for (const MissionFacts& mission : kind) {
+            fits(menu.home.mission[Risk::Lowrisk].title, place::home::kTitle, mission.NAME);
+            fits(menu.home.mission[Risk::Lowrisk].description, place::home::kDescription, mission.DESC);
+        }
+    }
+    fits(menu.home.mission[Risk::Lowrisk].reward_number, place::home::kRewardNumber, "2000");
+    for (const std::string_view tip : TextDB::MENU_HELP) {
+        fits(menu.setting.help_bottom, place::setting::kBottomText, tip);
+        fits(menu.setting.help_right, place::setting::kRightText, tip);
+    }
+    for (const HeroId hero : kAll<HeroId>) {
+        fits(menu.character.special_locked[hero], place::character::kSpecial,
+             menu.character.special_locked[hero]->text());
+        fits(menu.character.special[hero], place::character::kSpecial, menu.character.special[hero]->text());
+        fits(menu.character.name[hero], place::character::kName, menu.character.name[hero]->text());
+    }
+    for (const Costume costume : kAll<Costume>) {
+        fits(menu.customize.texts[costume][0], place::customize::kTitle,
+             menu.customize.texts[costume][0]->text());
+    }
+    // The unlock texts are written as the page shows each power-up at level 0.
+    game.tap(*menu.frame.tab[MenuPage::PowerUp]);
+    for (const PowerUp type : kAll<PowerUp>) {
+        game.tap(*menu.powerup.btn_powerup[type]);
+        ASSERT_TRUE(game.stepUntil([&] { return !menu.busy(); }, 300));
+        const menu::PowerUpDetail& detail = menu.powerup.detail[type];
+        fits(detail.unlock, place::powerup::kUnlock, detail.unlock->text());
+        fits(detail.unlock_progress, place::powerup::kUnlockProgress, detail.unlock_progress->text());
+    }
 }
 
 } // namespace
