@@ -184,8 +184,10 @@ inline constexpr Point kRightArrow = kLeftArrow + Point{242, 0};
 inline constexpr auto kTitle = pageText({202, 10}, {80, 24}, 24).top().coloured(COLOR_BLACK);
 inline constexpr auto kPage = pageText({315, 10}, {100, 24}, 24).right().top().coloured(COLOR_BLACK);
 inline constexpr auto kTopText = pageText({189, 30}, {360, 52}, 12).coloured(COLOR_BLACK);
-inline constexpr auto kRightText = pageText({274, 52}, {170, 140}, 12).coloured(COLOR_BLACK);
-inline constexpr auto kBottomText = pageText({189, 117.5}, {360, 52}, 12).coloured(COLOR_BLACK);
+// The two tips beside and under their pictures are set larger than the texts around them, because at the
+// same size they would sit small in the middle of the space that the page's art leaves them.
+inline constexpr auto kRightText = pageText({270, 52}, {186, 140}, 19).coloured(COLOR_BLACK);
+inline constexpr auto kBottomText = pageText({191, 114}, {352, 66}, 17).coloured(COLOR_BLACK);
 inline constexpr Row kPortraits{{204.5, 38}, {50, 0}};
 inline constexpr Point kRun{208, 62};
 inline constexpr std::array<Point, 2> kScientists{{{276, 33}, {282, 33}}};
