@@ -40,7 +40,7 @@ void MenuScene::CheckCanUpgradeCharacter() {
     }
     hide(character.btn_upgrade_on);
     // A hero at the top level has nothing left to buy.
-    if (GameDB.TOTALCOIN >= upgradecost) character.btn_upgrade_off->label()->setText("");
+    if (upgradecost == 0) character.btn_upgrade_off->label()->setText("");
     show(character.btn_upgrade_off);
 }
 
