@@ -55,6 +55,10 @@ void LevelScene::animateHeroOnFoot() {
         case HeroAction::DeadElectrified: landHero(); break;
         default: break;
     }
+    followHero();
+}
+
+void LevelScene::followHero() {
     shadowhero.follow(*hero);
     shadowshield.follow(*hero);
     shadowmagnetarea.follow(*hero);

@@ -80,6 +80,8 @@ private:
     // LevelHero.cpp
     void animateHero();
     void animateHeroOnFoot();
+    /// Brings the hero's three collision boxes to where the hero now stands.
+    void followHero();
     bool standsOnPlatform() const;
     bool landHero();
     void setRandomPowerUp();

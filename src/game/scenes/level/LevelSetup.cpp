@@ -91,9 +91,7 @@ void LevelScene::Initialize() {
     hero = add<Hero>(GameDB.HERO_ACTIVE,
                      display::Point{GameDB.HERO_DEFAULTPOSITION_X, GameDB.HERO_DEFAULTPOSITION_Y});
     powersuit = add<PowerSuit>(display::Point{GameDB.POWERSUIT_DEFAULTPOSITION_X, PowerSuit::lineY(3)});
-    shadowhero.follow(*hero);
-    shadowshield.follow(*hero);
-    shadowmagnetarea.follow(*hero);
+    followHero();
     GameDB.heroAlive = true;
     GameDB.heroCurrentLine = 3;
     GameDB.CURRENTDISTANCESTAGE = 0;
