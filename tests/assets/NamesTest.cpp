@@ -25,13 +25,9 @@ using List = const std::vector<Name>&;
 /// Every actor folder that some stage loads.
 std::vector<std::string> levelActorFolders() {
     std::set<std::string> folders;
-    for (const Name kind : kLeadingActors) folders.insert(actorFolder(kind));
-    for (const auto& kinds : kStageActors) {
-        for (const Name kind : kinds) {
-            if (!kind.empty()) folders.insert(actorFolder(kind));
-        }
+    for (const StageId stage : kAll<StageId>) {
+        for (const Name kind : actorsLoadedBy(stage)) folders.insert(actorFolder(kind));
     }
-    for (const Name kind : kTrailingActors) folders.insert(actorFolder(kind));
     return {folders.begin(), folders.end()};
 }
 

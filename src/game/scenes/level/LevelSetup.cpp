@@ -35,13 +35,7 @@ void enqueueHeroes() {
 }
 
 void enqueueActors() {
-    for (const std::string_view kind : kLeadingActors) {
-        assets_level_actor.enqueue(NameListDB::actorFolder(kind));
-    }
-    for (const std::string_view kind : kStageActors[GameDB.STAGE_ACTIVE]) {
-        if (!kind.empty()) assets_level_actor.enqueue(NameListDB::actorFolder(kind));
-    }
-    for (const std::string_view kind : kTrailingActors) {
+    for (const std::string_view kind : actorsLoadedBy(GameDB.STAGE_ACTIVE)) {
         assets_level_actor.enqueue(NameListDB::actorFolder(kind));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "game/database/Ids.h"
 
@@ -37,6 +38,16 @@ inline constexpr EnumArray<StageId, std::array<std::string_view, 9>> kStageActor
     {"crusher", "assaulter", "swat", "droper", "warden", "berserker", "minetrap", "poisontrap",
      "electrictrap"},
 }};
+
+/// The kinds whose folders a stage loads, in the order in which it loads them.
+inline std::vector<std::string_view> actorsLoadedBy(StageId stage) {
+    std::vector<std::string_view> kinds(kLeadingActors.begin(), kLeadingActors.end());
+    for (const std::string_view kind : kStageActors[stage]) {
+        if (!kind.empty()) kinds.push_back(kind);
+    }
+    kinds.insert(kinds.end(), kTrailingActors.begin(), kTrailingActors.end());
+    return kinds;
+}
 
 /// The chips on each carrier of Ka's cat army at the hero levels 5 to 6, 7 to 8 and 9 to 10.
 inline constexpr EnumArray<StageId, std::array<int, 3>> kCatArmyChips{{
