@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -223,7 +224,7 @@ TEST_F(Recording, HearsEachTrackInItsPlaceEffectsAboveTheMusicAndSilenceWhenSwit
         }
     }
 
-    const Track levelMusic(NameListDB::BGM_LEVEL);
+    const Track& levelMusic = *std::ranges::find(tracks, NameListDB::BGM_LEVEL, &Track::id);
     const Separation escapeSounds = separate(left, escape, levelMusic, levelMusic.match(left, escape));
     EXPECT_GT(escapeSounds.windows, 20);
     EXPECT_GT(escapeSounds.effects, escapeSounds.music + 3) << escapeSounds.music;
