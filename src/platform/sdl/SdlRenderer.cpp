@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <malloc.h>
 
@@ -13,8 +14,8 @@ namespace {
 /// A band of this many rows stays in the processor's cache on its way from the file to the texture.
 constexpr int kRowsPerBand = 16;
 
-/// A software device keeps its textures on the heap. Fresh memory from the system takes longer to touch than
-/// a page takes to unpack, so the pages of one scene are left to the next.
+/// A software device keeps its textures on the heap. Freed memory is kept for the pages that follow, and
+/// only given back when a scene begins to load (see loadSurface()).
 void reuseFreedMemory() {
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
@@ -68,6 +69,13 @@ std::shared_ptr<Surface> SdlRenderer::loadSurface(const std::filesystem::path& f
     // another.
     SDL_RenderClear(handle());
     SDL_RenderFlush(handle());
+    // A scene's first page follows the end of the last scene, whose pages would otherwise stay with the
+    // process: the next scene reuses only part of them, and the rest add up from one scene to the next.
+    if (!loadedLastFrame_ && !loadedThisFrame_) {
+        typesetter_.closeFonts();
+        malloc_trim(0);
+    }
+    loadedThisFrame_ = true;
 
     PixelFile picture(file);
     auto surface =
@@ -87,6 +95,9 @@ std::shared_ptr<Surface> SdlRenderer::rasterise(const TextBlock& block) {
 }
 
 void SdlRenderer::beginFrame(const Rect& viewport) {
+    // So does what a scene's loading needed only for a while.
+    if (loadedLastFrame_ && !loadedThisFrame_) malloc_trim(0);
+    loadedLastFrame_ = std::exchange(loadedThisFrame_, false);
     SDL_RenderSetClipRect(handle(), nullptr);
     SDL_SetRenderDrawColor(handle(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(handle());

@@ -29,6 +29,9 @@ private:
     SdlOwner<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SdlTypesetter typesetter_;
     std::vector<SDL_Vertex> vertices_;
+    /// Scenes load their pages over a few frames, at least one a frame.
+    bool loadedThisFrame_ = false;
+    bool loadedLastFrame_ = false;
 };
 
 } // namespace platform

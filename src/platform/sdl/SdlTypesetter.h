@@ -20,6 +20,8 @@ public:
 
     double width(const Font& font, const std::string& text);
     SdlPixels draw(const TextBlock& block);
+    /// They open again when they are next needed.
+    void closeFonts() { fonts_.clear(); }
 
 private:
     TTF_Font* open(const Font& font);
