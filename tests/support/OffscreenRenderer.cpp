@@ -15,8 +15,8 @@ const char* offscreenTitle() {
 
 } // namespace
 
-/// The OpenGL driver never frees some of what it allocates on starting, so the leak checker looks away
-/// meanwhile.
+/// The OpenGL driver never frees some of what it allocates on starting and on its first drawing, so the leak
+/// checker looks away meanwhile.
 struct OffscreenRenderer::DriverStart {
 #ifdef __SANITIZE_ADDRESS__
     __lsan::ScopedDisabler leakChecker;
@@ -26,7 +26,18 @@ struct OffscreenRenderer::DriverStart {
 OffscreenRenderer::OffscreenRenderer(platform::Size size) : OffscreenRenderer(size, DriverStart()) {}
 
 OffscreenRenderer::OffscreenRenderer(platform::Size size, const DriverStart& /*start*/)
-    : SdlWindow(offscreenTitle(), size), SdlRenderer(static_cast<const SdlWindow&>(*this)) {}
+    : SdlWindow(offscreenTitle(), size), SdlRenderer(static_cast<const SdlWindow&>(*this)) {
+    // The first drawing, of one dot, takes place while the leak checker looks away.
+    SDL_Renderer* renderer = SdlRenderer::handle();
+    const platform::SdlOwner<SDL_Texture, SDL_DestroyTexture> dot(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    SDL_SetTextureBlendMode(dot.get(), SDL_BLENDMODE_BLEND);
+    const SDL_Vertex corners[] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                  {{1, 0}, {255, 255, 255, 255}, {1, 0}},
+                                  {{0, 1}, {255, 255, 255, 255}, {0, 1}}};
+    SDL_RenderGeometry(renderer, dot.get(), corners, 3, nullptr, 0);
+    SDL_RenderFlush(renderer);
+}
 
 void OffscreenRenderer::endFrame() {
     SDL_RenderFlush(SdlRenderer::handle());
