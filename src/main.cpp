@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 
@@ -8,11 +9,12 @@
 #include "platform/sdl/FrameLoop.h"
 
 int main() {
+    const auto launched = std::chrono::steady_clock::now();
     try {
         platform::Desktop desktop("Lomaru", "Brakko", {900, 600});
         desktop.window().setIcon(desktop.device().appDir / "assets_icon/icon.tga.zst");
         game::Brakko brakko(desktop.device());
-        platform::runFrameLoop(desktop, brakko);
+        platform::runFrameLoop(desktop, brakko, launched);
     } catch (const std::exception& error) {
         fmt::print(stderr, "brakko: {}\n", error.what());
         return EXIT_FAILURE;

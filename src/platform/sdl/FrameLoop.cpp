@@ -2,14 +2,12 @@
 
 #include <thread>
 
-#include "platform/FramePacer.h"
-
 namespace platform {
 
-void runFrameLoop(Desktop& desktop, Application& application) {
+void runFrameLoop(Desktop& desktop, Application& application, FramePacer::Time launched) {
     using std::chrono::steady_clock;
 
-    FramePacer pacer(steady_clock::now());
+    FramePacer pacer(launched);
     for (desktop.pollEvents(application); !desktop.closing(); desktop.pollEvents(application)) {
         if (!desktop.active()) {
             desktop.waitForEvent();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/FramePacer.h"
 #include "platform/sdl/Desktop.h"
 
 namespace platform {
 
-/// Runs the application at 60 frames a second until it exits or its window is closed.
-void runFrameLoop(Desktop& desktop, Application& application);
+/// Runs the application at 60 frames a second until it exits or its window is closed. The game's time begins
+/// at the launch, so the first frames, which are due while the window opens, run at once.
+void runFrameLoop(Desktop& desktop, Application& application, FramePacer::Time launched);
 
 } // namespace platform
