@@ -1,3 +1,4 @@
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -108,9 +109,17 @@ TEST_F(DesktopEvents, AHeldEscapeKeyAndARepeatedFocusCountOnce) {
 }
 
 TEST_F(DesktopEvents, FramesRunWithoutAFocusEventUntilTheWindowIsClosed) {
-    runFrameLoop(*desktop, *this);
+    runFrameLoop(*desktop, *this, std::chrono::steady_clock::now());
     EXPECT_GE(frames, 3);
     EXPECT_THAT(told, testing::Contains("render"));
+}
+
+// The game's time begins at the launch: what fell due while the window opened runs before the first picture,
+// as much as may be caught up.
+TEST_F(DesktopEvents, TheFramesDueSinceTheLaunchRunBeforeTheFirstPicture) {
+    runFrameLoop(*desktop, *this, std::chrono::steady_clock::now() - std::chrono::seconds(1));
+    EXPECT_EQ(frames, 4);
+    EXPECT_THAT(told, ElementsAre("render"));
 }
 
 } // namespace
