@@ -11,7 +11,9 @@
 int main() {
     const auto launched = std::chrono::steady_clock::now();
     try {
-        platform::Desktop desktop("Lomaru", "Brakko", {900, 600});
+        // The first pictures are unpacked while the window opens.
+        platform::UnpackAhead firstPictures(game::Brakko::firstPictures(platform::programFolder()));
+        platform::Desktop desktop("Lomaru", "Brakko", {900, 600}, &firstPictures);
         desktop.window().setIcon(desktop.device().appDir / "assets_icon/icon.tga.zst");
         game::Brakko brakko(desktop.device());
         platform::runFrameLoop(desktop, brakko, launched);

@@ -1,8 +1,11 @@
 #include "game/Brakko.h"
 
+#include <algorithm>
+
 #include "game/Fonts.h"
 #include "game/Game.h"
 #include "game/database/GameDB.h"
+#include "game/database/NameListDB.h"
 #include "game/ext/Random.h"
 #include "game/ext/Sounds.h"
 #include "game/scenes/TitleScene.h"
@@ -52,6 +55,21 @@ Brakko::Brakko(platform::Device& device) : device_(device), stage_(device, kStag
 
 Brakko::~Brakko() {
     disconnectServices();
+}
+
+std::vector<std::filesystem::path> Brakko::firstPictures(const std::filesystem::path& appDir) {
+    std::vector<std::filesystem::path> pictures;
+    for (const std::string_view folder :
+         {NameListDB::FOLDER_LOADING, NameListDB::FOLDER_DAILYLOGIN, NameListDB::FOLDER_INTRO}) {
+        const std::size_t first = pictures.size();
+        // A folder that is missing is named when it loads.
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(appDir / folder, missing)) {
+            if (entry.path().extension() == ".zst") pictures.push_back(entry.path());
+        }
+        std::sort(pictures.begin() + static_cast<std::ptrdiff_t>(first), pictures.end());
+    }
+    return pictures;
 }
 
 void Brakko::frame() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "display/Stage.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
@@ -32,6 +35,9 @@ public:
     /// Each shows its zone's video if one is ready. The reward comes with the network's notice.
     static void playVideo();
     static void playV4VC();
+
+    /// The pictures of the folders that the logo waits for, and of its own, in the order that they load.
+    static std::vector<std::filesystem::path> firstPictures(const std::filesystem::path& appDir);
 
 private:
     /// The six set-ups and the services' callbacks are in BrakkoServices.cpp.

@@ -1,5 +1,7 @@
 #include "platform/PixelFile.h"
 
+#include <utility>
+
 #include "platform/AssetError.h"
 
 namespace platform {
@@ -22,7 +24,13 @@ PixelFile::PixelFile(const std::filesystem::path& file) : path_(file), file_(fil
 }
 
 std::span<std::uint8_t> PixelFile::readRows(int rows) {
+    rowsRead_ += rows;
     return unpack(static_cast<std::size_t>(pitch()) * rows);
+}
+
+std::vector<std::uint8_t> PixelFile::readAll() {
+    readRows(height_ - rowsRead_);
+    return std::move(unpacked_);
 }
 
 std::span<std::uint8_t> PixelFile::unpack(std::size_t bytes) {

@@ -24,6 +24,8 @@ public:
 
     /// The next rows from the top, as blue, green, red and alpha bytes. They are valid until the next call.
     std::span<std::uint8_t> readRows(int rows);
+    /// All of them, or all the rest.
+    std::vector<std::uint8_t> readAll();
 
 private:
     std::span<std::uint8_t> unpack(std::size_t bytes);
@@ -37,6 +39,7 @@ private:
     std::vector<std::uint8_t> unpacked_;
     int width_ = 0;
     int height_ = 0;
+    int rowsRead_ = 0;
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/AssetError.h"
 #include "platform/PixelFile.h"
+#include "platform/UnpackAhead.h"
 #include "platform/WaveFile.h"
 #include "support/TemporaryFolder.h"
 
@@ -40,6 +41,26 @@ TEST(PixelFile, GivesItsRowsInBandsAndNamesAFileThatIsNotWhole) {
     for (const char* name : {"short", "cut", "unpacked", "text", "vast", "missing"})
         EXPECT_THAT([&] { PixelFile(folder.path() / name).readRows(3); },
                     ThrowsMessage<AssetError>(HasSubstr(name)));
+}
+
+// The files are unpacked on another thread, each handed over once, and a broken one is named when it is
+// taken.
+TEST(UnpackAhead, HandsOverEachPictureOnceAsItsFileGivesIt) {
+    const test::TemporaryFolder folder;
+    const std::string header{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 3, 0, 32, 0x28};
+    folder.write("whole", packed(header + "aaaabbbbcccc"));
+    folder.write("cut", packed(header + "aaaabbbbcccc").substr(0, 20));
+    UnpackAhead ahead({folder.path() / "cut", folder.path() / "missing", folder.path() / "whole"});
+
+    const std::optional<UnpackedPicture> whole = ahead.take(folder.path() / "./whole");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->width, 1);
+    EXPECT_EQ(whole->height, 3);
+    EXPECT_EQ(textOf(whole->bytes), "aaaabbbbcccc");
+    EXPECT_FALSE(ahead.take(folder.path() / "whole"));
+    EXPECT_FALSE(ahead.take(folder.path() / "other"));
+    for (const char* name : {"cut", "missing"})
+        EXPECT_THAT([&] { ahead.take(folder.path() / name); }, ThrowsMessage<AssetError>(HasSubstr(name)));
 }
 
 TEST(WaveFile, KeepsItsSamplesWhenUnloadedAndRefusesAFileThatIsNotWhole) {

@@ -40,5 +40,20 @@ TEST(SdlRenderer, DrawsTheSameTextAfterANewSceneHasBegunToLoad) {
     EXPECT_EQ(drawn(renderer, *renderer.rasterise(block)), before);
 }
 
+// A page that was unpacked ahead looks the same as one read from its file.
+TEST(SdlRenderer, DrawsAPageThatWasUnpackedAheadAsItsFile) {
+    const fs::path file = kAssets / "assets_intro/page0.tga.zst";
+    const auto pixelsOfPage = [&](UnpackAhead* ahead) {
+        test::OffscreenRenderer renderer({300, 100}, ahead);
+        return drawn(renderer, *renderer.loadSurface(file));
+    };
+    const std::vector<std::uint8_t> expected = pixelsOfPage(nullptr);
+    ASSERT_TRUE(std::ranges::any_of(expected, [](std::uint8_t byte) { return byte != 0; }));
+
+    UnpackAhead ahead({file});
+    EXPECT_EQ(pixelsOfPage(&ahead), expected);
+    EXPECT_FALSE(ahead.take(file));
+}
+
 } // namespace
 } // namespace platform

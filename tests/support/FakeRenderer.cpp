@@ -19,6 +19,7 @@ std::shared_ptr<platform::Surface> FakeRenderer::makeSurface(platform::Size size
 }
 
 std::shared_ptr<platform::Surface> FakeRenderer::loadSurface(const std::filesystem::path& file) {
+    loaded.push_back(file);
     const platform::PixelFile picture(file);
     return makeSurface({1.0 * picture.width(), 1.0 * picture.height()});
 }

@@ -16,6 +16,7 @@ public:
     /// Of the latest frame.
     std::vector<Batch> batches;
     std::vector<platform::TextBlock> rasterised;
+    std::vector<std::filesystem::path> loaded;
 
     platform::Size screenSize() const override { return screen; }
     std::shared_ptr<platform::Surface> loadSurface(const std::filesystem::path& file) override;

@@ -23,10 +23,12 @@ struct OffscreenRenderer::DriverStart {
 #endif
 };
 
-OffscreenRenderer::OffscreenRenderer(platform::Size size) : OffscreenRenderer(size, DriverStart()) {}
+OffscreenRenderer::OffscreenRenderer(platform::Size size, platform::UnpackAhead* unpackAhead)
+    : OffscreenRenderer(size, unpackAhead, DriverStart()) {}
 
-OffscreenRenderer::OffscreenRenderer(platform::Size size, const DriverStart& /*start*/)
-    : SdlWindow(offscreenTitle(), size), SdlRenderer(static_cast<const SdlWindow&>(*this)) {
+OffscreenRenderer::OffscreenRenderer(platform::Size size, platform::UnpackAhead* unpackAhead,
+                                     const DriverStart& /*start*/)
+    : SdlWindow(offscreenTitle(), size), SdlRenderer(static_cast<const SdlWindow&>(*this), unpackAhead) {
     // The first drawing, of one dot, takes place while the leak checker looks away.
     SDL_Renderer* renderer = SdlRenderer::handle();
     const platform::SdlOwner<SDL_Texture, SDL_DestroyTexture> dot(

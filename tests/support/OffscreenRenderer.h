@@ -8,7 +8,7 @@ namespace test {
 /// The real renderer, with real fonts, on a window that needs no display.
 class OffscreenRenderer : private platform::SdlWindow, public platform::SdlRenderer {
 public:
-    explicit OffscreenRenderer(platform::Size size);
+    explicit OffscreenRenderer(platform::Size size, platform::UnpackAhead* unpackAhead = nullptr);
 
     /// Leaves the picture where it can be read back.
     void endFrame() override;
@@ -20,7 +20,7 @@ public:
 private:
     struct DriverStart;
 
-    OffscreenRenderer(platform::Size size, const DriverStart& start);
+    OffscreenRenderer(platform::Size size, platform::UnpackAhead* unpackAhead, const DriverStart& start);
 };
 
 } // namespace test

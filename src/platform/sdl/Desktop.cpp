@@ -15,16 +15,20 @@ std::filesystem::path takePath(char* path) {
 
 } // namespace
 
-Desktop::Desktop(const char* maker, const char* title, Size windowSize)
+std::filesystem::path programFolder() {
+    return takePath(SDL_GetBasePath());
+}
+
+Desktop::Desktop(const char* maker, const char* title, Size windowSize, UnpackAhead* unpackAhead)
     : window_(title, windowSize),
-      renderer_(window_),
+      renderer_(window_, unpackAhead),
       records_(takePath(SDL_GetPrefPath(maker, title))),
       device_{.renderer = renderer_,
               .audio = audio_,
               .records = records_,
               .calendar = calendar_,
               .services = services_,
-              .appDir = takePath(SDL_GetBasePath()),
+              .appDir = programFolder(),
               .manufacturer = SDL_GetPlatform(),
               .randomSeed = std::random_device{}(),
               .exit = [this] { closing_ = true; }} {}

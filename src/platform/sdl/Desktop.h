@@ -11,10 +11,14 @@
 
 namespace platform {
 
+/// The folder of the program, and of its assets.
+std::filesystem::path programFolder();
+
 /// A Linux desktop as the game's device: its window, sound, save folder and input.
 class Desktop {
 public:
-    Desktop(const char* maker, const char* title, Size windowSize);
+    /// Pictures that are unpacked ahead are taken from there.
+    Desktop(const char* maker, const char* title, Size windowSize, UnpackAhead* unpackAhead = nullptr);
 
     Device& device() { return device_; }
     SdlWindow& window() { return window_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include <malloc.h>
@@ -51,8 +52,9 @@ SDL_FPoint pointIn(const Rect& rect, Point corner, Size unit = {1, 1}) {
 
 } // namespace
 
-SdlRenderer::SdlRenderer(const SdlWindow& window)
-    : renderer_(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_PRESENTVSYNC)) {
+SdlRenderer::SdlRenderer(const SdlWindow& window, UnpackAhead* unpackAhead)
+    : renderer_(SDL_CreateRenderer(window.handle(), -1, SDL_RENDERER_PRESENTVSYNC)),
+      unpackAhead_(unpackAhead) {
     if (!renderer_) throw SdlError("cannot draw into the window");
     reuseFreedMemory();
 }
@@ -77,6 +79,12 @@ std::shared_ptr<Surface> SdlRenderer::loadSurface(const std::filesystem::path& f
     }
     loadedThisFrame_ = true;
 
+    if (std::optional<UnpackedPicture> unpacked = unpackAhead_ ? unpackAhead_->take(file) : std::nullopt) {
+        auto surface =
+            std::make_shared<SdlSurface>(handle(), SDL_PIXELFORMAT_BGRA32, unpacked->width, unpacked->height);
+        surface->fill({0, 0, unpacked->width, unpacked->height}, unpacked->bytes.data(), unpacked->width * 4);
+        return surface;
+    }
     PixelFile picture(file);
     auto surface =
         std::make_shared<SdlSurface>(handle(), SDL_PIXELFORMAT_BGRA32, picture.width(), picture.height());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Renderer.h"
+#include "platform/UnpackAhead.h"
 #include "platform/sdl/SdlTypesetter.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -11,7 +12,8 @@ namespace platform {
 /// Must outlive the surfaces that it makes.
 class SdlRenderer : public Renderer {
 public:
-    explicit SdlRenderer(const SdlWindow& window);
+    /// Pictures that are unpacked ahead are taken from there.
+    explicit SdlRenderer(const SdlWindow& window, UnpackAhead* unpackAhead = nullptr);
 
     Size screenSize() const override;
     std::shared_ptr<Surface> loadSurface(const std::filesystem::path& file) override;
@@ -28,6 +30,7 @@ public:
 private:
     SdlOwner<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     SdlTypesetter typesetter_;
+    UnpackAhead* unpackAhead_;
     std::vector<SDL_Vertex> vertices_;
     /// Scenes load their pages over a few frames, at least one a frame.
     bool loadedThisFrame_ = false;

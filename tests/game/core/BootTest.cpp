@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/Brakko.h"
 #include "game/Fonts.h"
 #include "game/Game.h"
 #include "game/database/GameDB.h"
@@ -90,6 +91,17 @@ TEST_F(Boot, TheLogoDoesNotWaitForTheSounds) {
     EXPECT_TRUE(effects->soundIsAdded("sfx_zu") && !effects->soundIsAdded("bgm_menu"));
     step(200);
     EXPECT_TRUE(GameDB.bgmManager.get() == music && GameDB.sfxManager.get() == effects);
+}
+
+TEST_F(Boot, ThePicturesThatTheLogoWaitsForAreThoseThatMayBeUnpackedAhead) {
+    launch();
+    ASSERT_TRUE(stepUntil([&] { return find("lomaruintro_"); }));
+    const auto normal = [](const std::vector<std::filesystem::path>& files) {
+        std::vector<std::filesystem::path> normalFiles;
+        for (const std::filesystem::path& file : files) normalFiles.push_back(file.lexically_normal());
+        return normalFiles;
+    };
+    EXPECT_EQ(normal(renderer.loaded), normal(Brakko::firstPictures(BRAKKO_ASSET_DIR)));
 }
 
 TEST_F(Boot, ASwitchLeavesNothingOfTheOldSceneEvenWhileItLoads) {
