@@ -109,7 +109,6 @@ void MenuScene::UpgradePowerUp(PowerUp type) {
     if (GameDB.POWERUP_LEVEL[type] >= kMaxLevel) return;
     ++GameDB.POWERUP_LEVEL[type];
     writePowerUpDetail(type, Wording::LevelUp);
-    powerup.btn_upgrade_on->visible = GameDB.POWERUP_LEVEL[type] < kMaxLevel;
 }
 
 } // namespace game
