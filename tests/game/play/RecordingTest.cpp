@@ -32,11 +32,15 @@ struct Stretch {
     std::size_t frames() const { return to - from; }
 };
 
+/// The 16-bit sample that starts at `offset`.
+int sampleAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::int16_t>(bytes[offset] | bytes[offset + 1] << 8);
+}
+
 /// The left side of 16-bit stereo, from -1 to 1.
 std::vector<double> leftSide(std::span<const std::uint8_t> bytes) {
     std::vector<double> side(bytes.size() / 4);
-    for (std::size_t i = 0; i < side.size(); ++i)
-        side[i] = static_cast<std::int16_t>(bytes[4 * i] | bytes[4 * i + 1] << 8) / 32768.0;
+    for (std::size_t i = 0; i < side.size(); ++i) side[i] = sampleAt(bytes, 4 * i) / 32768.0;
     return side;
 }
 
@@ -131,7 +135,7 @@ std::pair<double, int> peakAndFlatTop(std::span<const std::uint8_t> bytes) {
     std::array<int, 2> run{};
     std::array<int, 2> previous{};
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const int sample = std::abs(static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8));
+        const int sample = std::abs(sampleAt(bytes, i));
         const std::size_t side = i / 2 % 2;
         peak = std::max(peak, sample);
         run[side] = sample == previous[side] && sample > 32768 / 2 ? run[side] + 1 : 1;
