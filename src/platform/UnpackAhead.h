@@ -14,6 +14,8 @@ struct UnpackedPicture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> bytes;
+
+    int pitch() const { return width * 4; }
 };
 
 /// Unpacks baked pictures on a thread of its own, in the order given, while the main thread does other work,

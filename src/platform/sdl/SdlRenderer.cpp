@@ -82,7 +82,7 @@ std::shared_ptr<Surface> SdlRenderer::loadSurface(const std::filesystem::path& f
     if (std::optional<UnpackedPicture> unpacked = unpackAhead_ ? unpackAhead_->take(file) : std::nullopt) {
         auto surface =
             std::make_shared<SdlSurface>(handle(), SDL_PIXELFORMAT_BGRA32, unpacked->width, unpacked->height);
-        surface->fill({0, 0, unpacked->width, unpacked->height}, unpacked->bytes.data(), unpacked->width * 4);
+        surface->fill({0, 0, unpacked->width, unpacked->height}, unpacked->bytes.data(), unpacked->pitch());
         return surface;
     }
     PixelFile picture(file);
