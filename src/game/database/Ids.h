@@ -1,47 +1,44 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
-enum class HeroId { Zu, Vo, Ka };
+/// How many values a set of ids has. GAME_IDS declares it with the set.
+template <class Id>
+inline constexpr std::size_t kCount = 0;
+
+/// Declares a set of ids, an enum class whose names take no values of their own, and counts it from the same
+/// list of names, so that a name added to the list is counted as well.
+#define GAME_IDS(Name, ...)                                     \
+    enum class Name { __VA_ARGS__ };                            \
+    template <>                                                 \
+    inline constexpr std::size_t kCount<Name> = [] {            \
+        using enum Name;                                        \
+        return std::initializer_list<Name>{__VA_ARGS__}.size(); \
+    }()
+
+GAME_IDS(HeroId, Zu, Vo, Ka);
 
 /// Each hero's costumes stand together, in the order of their prices.
-enum class Costume {
-    Zu_Default,
-    Zu_Clown,
-    Zu_King,
-    Zu_Robin,
-    Vo_Default,
-    Vo_Bear,
-    Vo_Lion,
-    Vo_Gorilla,
-    Ka_Default,
-    Ka_Police,
-    Ka_Robber,
-    Ka_Guerilla,
-};
+GAME_IDS(Costume, Zu_Default, Zu_Clown, Zu_King, Zu_Robin, Vo_Default, Vo_Bear, Vo_Lion, Vo_Gorilla,
+         Ka_Default, Ka_Police, Ka_Robber, Ka_Guerilla);
 
-enum class PowerUp { Shield, Fury, Magnet, PowerSuit, CallAlly, Polymorph, ScoreBooster, DeadlyBullet };
-enum class StageId { Stage_1, Stage_2, Stage_3, Stage_4, Stage_5 };
-enum class Scenario { Scenario_Tutorial_1, Scenario_LowRisk, Scenario_MediumRisk, Scenario_HighRisk };
-enum class CoinLevel { Coin_Level_1, Coin_Level_2, Coin_Level_3, Coin_Level_4 };
+GAME_IDS(PowerUp, Shield, Fury, Magnet, PowerSuit, CallAlly, Polymorph, ScoreBooster, DeadlyBullet);
+GAME_IDS(StageId, Stage_1, Stage_2, Stage_3, Stage_4, Stage_5);
+GAME_IDS(Scenario, Scenario_Tutorial_1, Scenario_LowRisk, Scenario_MediumRisk, Scenario_HighRisk);
+GAME_IDS(CoinLevel, Coin_Level_1, Coin_Level_2, Coin_Level_3, Coin_Level_4);
 
 /// The tier of a mission. The three mission slots hold one tier each, so it names a slot as well.
-enum class Risk { Lowrisk, Mediumrisk, Highrisk };
+GAME_IDS(Risk, Lowrisk, Mediumrisk, Highrisk);
 /// What a mission counts; these are the kinds 1 to 7.
-enum class MissionKind {
-    SpareScientists,
-    KnockOutGuards,
-    CollectChips,
-    RunMetres,
-    FeverTimes,
-    AvoidTraps,
-    Jump
-};
+GAME_IDS(MissionKind, SpareScientists, KnockOutGuards, CollectChips, RunMetres, FeverTimes, AvoidTraps, Jump);
 
 struct MissionType {
     Risk risk{};
@@ -49,26 +46,6 @@ struct MissionType {
 
     bool operator==(const MissionType&) const = default;
 };
-
-/// How many values a set of ids has.
-template <class Id>
-inline constexpr std::size_t kCount = 0;
-template <>
-inline constexpr std::size_t kCount<HeroId> = 3;
-template <>
-inline constexpr std::size_t kCount<Costume> = 12;
-template <>
-inline constexpr std::size_t kCount<PowerUp> = 8;
-template <>
-inline constexpr std::size_t kCount<StageId> = 5;
-template <>
-inline constexpr std::size_t kCount<Scenario> = 4;
-template <>
-inline constexpr std::size_t kCount<CoinLevel> = 4;
-template <>
-inline constexpr std::size_t kCount<Risk> = 3;
-template <>
-inline constexpr std::size_t kCount<MissionKind> = 7;
 
 template <class Id>
 constexpr std::size_t indexOf(Id id) {
@@ -94,10 +71,22 @@ inline constexpr auto kAll = [] {
     return ids;
 }();
 
-/// One value for each id of a set.
+/// One value for each id of a set. A table of values is written in the order of the ids and must name a value
+/// for every id: one with a row too few or too many does not compile.
 template <class Id, class T>
 struct EnumArray {
+    static_assert(kCount<Id> > 0, "the set of ids is declared with GAME_IDS");
+
     T values[kCount<Id>]{};
+
+    /// Every value is T's default.
+    constexpr EnumArray() = default;
+
+    /// Not explicit, since a table is written as a braced list of its rows.
+    template <std::size_t Rows>
+    constexpr EnumArray(const T (&rows)[Rows]) : EnumArray(rows, std::make_index_sequence<Rows>{}) {
+        static_assert(Rows == kCount<Id>, "a table keyed by ids has exactly one row for each id");
+    }
 
     constexpr T& operator[](Id id) { return values[indexOf(id)]; }
     constexpr const T& operator[](Id id) const { return values[indexOf(id)]; }
@@ -108,7 +97,27 @@ struct EnumArray {
     constexpr const T* end() const { return values + kCount<Id>; }
 
     bool operator==(const EnumArray&) const = default;
+
+private:
+    template <std::size_t Rows, std::size_t... Index>
+    constexpr EnumArray(const T (&rows)[Rows], std::index_sequence<Index...>) : values{rows[Index]...} {}
 };
+
+/// Whether a list names every id of its set once, in any order, apart from those left out, which it must not
+/// name at all.
+template <class Id, std::size_t N>
+constexpr bool namesEachIdOnce(const std::array<Id, N>& ids, std::initializer_list<Id> leftOut = {}) {
+    EnumArray<Id, int> times{};
+    for (const Id id : ids) {
+        if (indexOf(id) >= kCount<Id>) return false;
+        ++times[id];
+    }
+    for (const Id id : kAll<Id>) {
+        const int expected = std::ranges::count(leftOut, id) > 0 ? 0 : 1;
+        if (times[id] != expected) return false;
+    }
+    return true;
+}
 
 inline constexpr std::size_t kCostumesPerHero = kCount<Costume> / kCount<HeroId>;
 

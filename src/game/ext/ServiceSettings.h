@@ -6,24 +6,10 @@
 
 namespace game {
 
-enum class Achievement {
-    GameOver,
-    ReachStage2,
-    ReachStage3,
-    ReachStage4,
-    /// Unlocked at the same moment as ReachStage4.
-    ClearThreeStages,
-    ReachStage5,
-    CompleteGame,
-    TenTrapHits,
-    ThirtyKnockOuts,
-    TenMissions,
-    AllPowerUpsLevel5,
-    AllCostumes,
-};
-
-template <>
-inline constexpr std::size_t kCount<Achievement> = 12;
+GAME_IDS(Achievement, GameOver, ReachStage2, ReachStage3, ReachStage4,
+         /// Unlocked at the same moment as ReachStage4.
+         ClearThreeStages, ReachStage5, CompleteGame, TenTrapHits, ThirtyKnockOuts, TenMissions,
+         AllPowerUpsLevel5, AllCostumes);
 
 /// The identifiers of the maker's accounts. A port to a device that has the services fills them in here.
 struct ServiceSettings {

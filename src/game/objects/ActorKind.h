@@ -5,38 +5,19 @@
 namespace game {
 
 // clang-format off
-enum class ActorKind {
+GAME_IDS(ActorKind,
     Assaulter, Berserker, Crusher, Droper, Guardian, Thrower, SWAT, PatrolBot, Warden,
     NeedleTrap, ElectricTrap, PoisonTrap, MineTrap,
     Scientist, Scientist2,
     catarmy1_Coin1, catarmy1_Coin2, catarmy1_Coin3, catarmy1_Coin4,
     catarmy2_Coin1, catarmy2_Coin2, catarmy2_Coin3, catarmy2_Coin4,
     catarmy3_Coin1, catarmy3_Coin2, catarmy3_Coin3, catarmy3_Coin4,
-    catarmy4_Coin1, catarmy4_Coin2, catarmy4_Coin3, catarmy4_Coin4,
-};
+    catarmy4_Coin1, catarmy4_Coin2, catarmy4_Coin3, catarmy4_Coin4);
 // clang-format on
-template <>
-inline constexpr std::size_t kCount<ActorKind> = 31;
 
 /// In drawing order.
-enum class ActorAction {
-    Empty,
-    Full,
-    Coin1,
-    Coin2,
-    Coin3,
-    Coin4,
-    Idle,
-    Idle2,
-    Idle3,
-    Attack,
-    Shock,
-    Walk,
-    Run,
-    Dead
-};
-template <>
-inline constexpr std::size_t kCount<ActorAction> = 14;
+GAME_IDS(ActorAction, Empty, Full, Coin1, Coin2, Coin3, Coin4, Idle, Idle2, Idle3, Attack, Shock, Walk, Run,
+         Dead);
 
 constexpr bool isGuard(ActorKind kind) {
     return kind <= ActorKind::Warden;

@@ -10,24 +10,10 @@
 namespace game {
 
 /// In drawing order.
-enum class HeroAction { Start, Run, Jump, Land, Flinch, DeadNormal, DeadElectrified };
-template <>
-inline constexpr std::size_t kCount<HeroAction> = 7;
+GAME_IDS(HeroAction, Start, Run, Jump, Land, Flinch, DeadNormal, DeadElectrified);
 
 /// In the drawing order of their icons. That of CallAlly is the smoke in which the ally comes and goes.
-enum class Buff {
-    ArmyOfCat,
-    Fury,
-    Magnet,
-    Polymorph,
-    RapidShot,
-    ScoreBooster,
-    Shield,
-    SteelStomach,
-    CallAlly
-};
-template <>
-inline constexpr std::size_t kCount<Buff> = 9;
+GAME_IDS(Buff, ArmyOfCat, Fury, Magnet, Polymorph, RapidShot, ScoreBooster, Shield, SteelStomach, CallAlly);
 
 /// The frame prefix of a costume's clip for an action, as the hero and the menu fetch it.
 std::string clipOf(Costume costume, HeroAction action);
@@ -36,6 +22,11 @@ std::string iconOf(Buff buff);
 
 /// The three allies stand in the order of HeroId.
 enum class Ally { none, zu, vo, ka };
+
+/// Not for `none`.
+constexpr HeroId heroOf(Ally ally) {
+    return fromNumber<HeroId>(static_cast<int>(ally));
+}
 
 /// The player's character. It only moves itself vertically and never stops a fall: the level scene lands it.
 class Hero : public display::Container {
@@ -103,7 +94,7 @@ private:
     void createHeroArt();
     /// Full health and no buff, for a new hero and a revived one alike.
     void initHero();
-    Clips& allyArt(Ally ally) { return heroArtAlly[fromNumber<HeroId>(static_cast<int>(ally))]; }
+    Clips& allyArt(Ally ally) { return heroArtAlly[heroOf(ally)]; }
 
     void animateBuff();
     void animateMotion();

@@ -4,39 +4,12 @@
 
 namespace game {
 
-enum class ParticleKind {
-    zuProjectile,
-    voProjectile,
-    kaProjectile,
-    powersuitProjectile,
-    thrower_Projectile,
-    swat_Projectile,
-    patrolbot_Projectile,
-    warden_Projectile,
-    droper_Projectile,
-    droper_ProjectileAttackStart,
-    droper_ProjectileAttack,
-    coin_1,
-    coin_2,
-    coin_3,
-    coin_4,
-    powerup_item,
-    powerup_powersuit_idle,
-    powerup_powersuit_explode,
-    polymorph,
-    gunExplosion,
-    gunRicochet,
-    thrower_Ricochet,
-    swat_Ricochet,
-    patrolbot_Ricochet,
-    warden_Ricochet,
-    zuProjectileDecay,
-    voProjectileDecay,
-    kaProjectileDecay,
-    thrower_ProjectileDecay,
-};
-template <>
-inline constexpr std::size_t kCount<ParticleKind> = 29;
+GAME_IDS(ParticleKind, zuProjectile, voProjectile, kaProjectile, powersuitProjectile, thrower_Projectile,
+         swat_Projectile, patrolbot_Projectile, warden_Projectile, droper_Projectile,
+         droper_ProjectileAttackStart, droper_ProjectileAttack, coin_1, coin_2, coin_3, coin_4, powerup_item,
+         powerup_powersuit_idle, powerup_powersuit_explode, polymorph, gunExplosion, gunRicochet,
+         thrower_Ricochet, swat_Ricochet, patrolbot_Ricochet, warden_Ricochet, zuProjectileDecay,
+         voProjectileDecay, kaProjectileDecay, thrower_ProjectileDecay);
 
 constexpr bool isCoin(ParticleKind kind) {
     return kind >= ParticleKind::coin_1 && kind <= ParticleKind::coin_4;

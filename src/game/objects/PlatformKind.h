@@ -4,20 +4,7 @@
 
 namespace game {
 
-enum class PlatformKind {
-    Concrete,
-    Grass,
-    Light1,
-    Light2,
-    Light3,
-    Light4,
-    DarkPurple,
-    DarkBlue,
-    DarkYellow,
-    LightRed,
-    LightGreen,
-};
-template <>
-inline constexpr std::size_t kCount<PlatformKind> = 11;
+GAME_IDS(PlatformKind, Concrete, Grass, Light1, Light2, Light3, Light4, DarkPurple, DarkBlue, DarkYellow,
+         LightRed, LightGreen);
 
 } // namespace game

@@ -8,9 +8,7 @@
 
 namespace game {
 
-enum class PowerSuitAction { Run, Dead };
-template <>
-inline constexpr std::size_t kCount<PowerSuitAction> = 2;
+GAME_IDS(PowerSuitAction, Run, Dead);
 
 /// The frame prefix of the suit's clip for an action.
 std::string clipOf(PowerSuitAction action);

@@ -20,12 +20,11 @@ constexpr EnumArray<HeroId, Gun> kHeroGuns{{
     {ParticleKind::kaProjectile, {12, -15}, {-1, -12}},
 }};
 
-/// In the order of Ally, after `none`.
-constexpr Gun kAllyGuns[] = {
+constexpr EnumArray<HeroId, Gun> kAllyGuns{{
     {ParticleKind::zuProjectile, {4, -11.5}, {-11, -9}},
     {ParticleKind::voProjectile, {2, -14}, {-8, -12}},
     {ParticleKind::kaProjectile, {7, -13}, {-8, -10}},
-};
+}};
 
 constexpr EnumArray<HeroId, Buff> kSpecialPowers{{Buff::RapidShot, Buff::SteelStomach, Buff::ArmyOfCat}};
 
@@ -73,7 +72,7 @@ void LevelScene::setHeroAction_1() {
 }
 
 void LevelScene::fireHeroShot() {
-    if (hero->callally_hero != Ally::none) fire(*this, *hero, kAllyGuns[indexOf(hero->callally_hero) - 1]);
+    if (hero->callally_hero != Ally::none) fire(*this, *hero, kAllyGuns[heroOf(hero->callally_hero)]);
     playEffect(NameListDB::SFX_SHOTNORMAL);
     fire(*this, *hero, kHeroGuns[GameDB.activeHero()]);
     if (powers.rapidShot()) {

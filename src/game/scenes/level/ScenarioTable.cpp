@@ -194,15 +194,18 @@ constexpr ScenarioVariant kStage5[] = {
 };
 // clang-format on
 
-constexpr ScenarioTable kTables[] = {
-    {kColumns1, kStage1}, {kColumns2, kStage2}, {kColumns3, kStage3},
-    {kColumns4, kStage4}, {kColumns5, kStage5},
-};
+constexpr EnumArray<StageId, ScenarioTable> kTables{{
+    {kColumns1, kStage1},
+    {kColumns2, kStage2},
+    {kColumns3, kStage3},
+    {kColumns4, kStage4},
+    {kColumns5, kStage5},
+}};
 
 } // namespace
 
 const ScenarioTable& scenarioTable(StageId stage) {
-    return kTables[indexOf(stage)];
+    return kTables[stage];
 }
 
 } // namespace game

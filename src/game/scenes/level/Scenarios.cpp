@@ -17,6 +17,7 @@ struct Transition {
 
 /// Out of low, medium and high risk.
 constexpr Transition kTransitions[] = {{30, 90}, {30, 70}, {10, 50}};
+static_assert(std::size(kTransitions) == kCount<Scenario> - indexOf(Scenario::Scenario_LowRisk));
 
 constexpr int kRiskSides = 20;
 constexpr int kMaxExtraSides = 80;

@@ -1,5 +1,7 @@
 #include "game/scenes/level/Spawners.h"
 
+#include <algorithm>
+
 #include "game/database/GameDB.h"
 #include "game/ext/Random.h"
 #include "game/ext/Trace.h"
@@ -39,10 +41,24 @@ constexpr std::array<StandingFacts, 4> kStanding{{
     {Spawned::Warden, ActorKind::Warden, GameRecord::SPAWN_WARDEN.TIME, "====SPAWN WARDEN===="},
 }};
 
-/// Each takes three of the twenty sides of the roll, which leaves two for the suit.
-constexpr PowerUp kPowerUpDraw[] = {PowerUp::Shield,   PowerUp::Fury,         PowerUp::Magnet,
-                                    PowerUp::CallAlly, PowerUp::ScoreBooster, PowerUp::Polymorph,
-                                    PowerUp::PowerSuit};
+/// The waves, the standing guards and the droper bring in each kind once, in the order of Spawned.
+static_assert([] {
+    std::array<Spawned, kWaves.size() + kStanding.size() + 1> kinds{};
+    auto* next = std::ranges::transform(kWaves, kinds.begin(), &WaveFacts::kind).out;
+    *std::ranges::transform(kStanding, next, &StandingFacts::kind).out = Spawned::Droper;
+    return kinds == kAll<Spawned>;
+}());
+
+/// Each takes three of the twenty sides of the roll, which leaves two for the suit. The deadly bullet is only
+/// bought.
+constexpr int kDrawSides = 20;
+constexpr int kSidesEach = 3;
+constexpr std::array kPowerUpDraw{PowerUp::Shield,   PowerUp::Fury,         PowerUp::Magnet,
+                                  PowerUp::CallAlly, PowerUp::ScoreBooster, PowerUp::Polymorph,
+                                  PowerUp::PowerSuit};
+static_assert(namesEachIdOnce(kPowerUpDraw, {PowerUp::DeadlyBullet}));
+static_assert(kPowerUpDraw.size() == (kDrawSides + kSidesEach - 1) / kSidesEach,
+              "each side of the roll draws a power-up, and each power-up has a side");
 
 constexpr Scatter kPowerUpScatter{6, 20};
 
@@ -66,7 +82,10 @@ constexpr int trapInterval(ActorKind trap) {
 } // namespace
 
 Spawners::Spawners(TerrainFactory& factory, TerrainGenerator& terrain, const Scenarios& scenarios)
-    : factory_(factory), terrain_(terrain), scenarios_(scenarios) {}
+    : factory_(factory), terrain_(terrain), scenarios_(scenarios) {
+    static_assert(std::tuple_size_v<decltype(waves_)> == kWaves.size());
+    static_assert(std::tuple_size_v<decltype(countertime_spawnstanding)> == kStanding.size());
+}
 
 void Spawners::systemSpawn(bool inComboTime) {
     if (GameDB.heroAlive) systemSpawnPowerUp();
@@ -99,7 +118,7 @@ void Spawners::systemSpawnPowerUp() {
 }
 
 void Spawners::SpawnPowerUp() {
-    powerup_spawned = kPowerUpDraw[(roll(20) - 1) / 3];
+    powerup_spawned = kPowerUpDraw[(roll(kDrawSides) - 1) / kSidesEach];
     const Pickup& pickup = powerup_spawned == PowerUp::PowerSuit ? kPowerSuitPickup : kItemPickup;
     factory_.createParticle(pickup.kind, pickup.x, pickup.y, 0);
 }

@@ -9,10 +9,7 @@
 namespace game {
 
 /// What the spawners bring in, in the order in which they run.
-enum class Spawned { Scientist, Assaulter, Berserker, Crusher, Thrower, Guardian, SWAT, Warden, Droper };
-
-template <>
-inline constexpr std::size_t kCount<Spawned> = 9;
+GAME_IDS(Spawned, Scientist, Assaulter, Berserker, Crusher, Thrower, Guardian, SWAT, Warden, Droper);
 
 // clang-format off
 inline constexpr EnumArray<StageId, EnumArray<Spawned, bool>> stage_spawn_valid{{

@@ -36,6 +36,7 @@ constexpr EnumArray<Costume, CostumeTexts> kCostumeTexts{{
 using enum Costume;
 constexpr std::array kRunStacking{Ka_Default, Ka_Police, Ka_Robber,  Ka_Guerilla, Zu_Default, Zu_King,
                                   Zu_Clown,   Zu_Robin,  Vo_Default, Vo_Bear,     Vo_Lion,    Vo_Gorilla};
+static_assert(namesEachIdOnce(kRunStacking));
 
 } // namespace
 

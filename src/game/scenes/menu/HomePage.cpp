@@ -21,6 +21,7 @@ constexpr std::array kPortraitsAsBuilt{Ka_Default, Ka_Police,  Ka_Robber,  Ka_Gu
 constexpr std::array kPortraitsAsRaised{Ka_Default, Zu_Default,  Vo_Default, Ka_Police,
                                         Zu_King,    Vo_Bear,     Ka_Robber,  Zu_Clown,
                                         Vo_Lion,    Ka_Guerilla, Zu_Robin,   Vo_Gorilla};
+static_assert(namesEachIdOnce(kPortraitsAsBuilt) && namesEachIdOnce(kPortraitsAsRaised));
 
 } // namespace
 

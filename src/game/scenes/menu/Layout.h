@@ -28,6 +28,7 @@ struct Row {
 inline constexpr std::array kPowerUpGrid{PowerUp::Shield,    PowerUp::Fury,        PowerUp::Magnet,
                                          PowerUp::PowerSuit, PowerUp::CallAlly,    PowerUp::ScoreBooster,
                                          PowerUp::Polymorph, PowerUp::DeadlyBullet};
+static_assert(namesEachIdOnce(kPowerUpGrid));
 
 struct BadgeGrid {
     Row upper;

@@ -10,10 +10,7 @@
 namespace game {
 
 /// In the order of the tabs.
-enum class MenuPage { Home, Character, Customize, PowerUp, Setting };
-
-template <>
-inline constexpr std::size_t kCount<MenuPage> = 5;
+GAME_IDS(MenuPage, Home, Character, Customize, PowerUp, Setting);
 
 } // namespace game
 
@@ -27,11 +24,13 @@ using display::TextField;
 
 /// The order in which a family with one child for each hero is stacked.
 inline constexpr std::array kHeroStacking{HeroId::Ka, HeroId::Zu, HeroId::Vo};
+static_assert(namesEachIdOnce(kHeroStacking));
 
 /// The order in which an arriving page raises its power-up badges.
 inline constexpr std::array kBadgeStacking{PowerUp::CallAlly,     PowerUp::DeadlyBullet, PowerUp::Fury,
                                            PowerUp::Magnet,       PowerUp::Polymorph,    PowerUp::PowerSuit,
                                            PowerUp::ScoreBooster, PowerUp::Shield};
+static_assert(namesEachIdOnce(kBadgeStacking));
 
 /// Eight hearts or stars. Each full icon lies on its half icon.
 struct StatusBar {
