@@ -51,6 +51,22 @@ struct Pages : MenuFixture {
     }
 };
 
+TEST_F(Pages, EachRaisesOnceWhatItBuiltToSlideWithItAndTheCharacterPageItsTouchAreasToo) {
+    enterMenu();
+    const MenuScene& s = scene();
+    const EnumArray<MenuPage, std::pair<menu::Children, menu::Children>> slidingAndStacking{{
+        {s.home.sliding, s.home.stacking()},
+        {listOf(s.character.sliding, s.character.btn_hero), s.character.stacking()},
+        {s.customize.sliding, s.customize.stacking()},
+        {s.powerup.sliding, s.powerup.stacking()},
+        {s.setting.sliding, s.setting.stacking()},
+    }};
+    for (const MenuPage page : kAll<MenuPage>) {
+        const auto& [sliding, stacking] = slidingAndStacking[page];
+        EXPECT_THAT(stacking, testing::UnorderedElementsAreArray(sliding)) << "page " << numberOf(page);
+    }
+}
+
 TEST_F(Pages, WhicheverPageCameBeforeOnlyThisPagesButtonsTakeTouches) {
     signIn();
     GameDB.TOTALCOIN = 500000;

@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// Adds children to the menu that are measured from one origin and start with one alpha.
+/// Adds children to the menu that are measured from one origin and start with one alpha. A builder for a page
+/// lists each child that it builds in the page's `sliding`, so that the child comes and goes with its page.
 class MenuScene::Builder {
 public:
     using Point = display::Point;
@@ -20,9 +21,17 @@ public:
 
     explicit Builder(MenuScene& scene, Point origin = {}, double alpha = kOpaque)
         : scene_(scene), origin_(origin), alpha_(alpha) {}
+    Builder(MenuScene& scene, Point origin, double alpha, menu::Children& page)
+        : scene_(scene), origin_(origin), alpha_(alpha), page_(&page) {}
 
-    /// A builder that measures from `offset`.
-    Builder from(Point offset) const { return Builder(scene_, origin_ + offset, alpha_); }
+    /// A builder that measures from `offset`, for the same page.
+    Builder from(Point offset) const {
+        Builder moved = *this;
+        moved.origin_ = origin_ + offset;
+        return moved;
+    }
+    /// A builder for children of the page that stay where they are while the page comes and goes.
+    Builder apart() const { return Builder(scene_, origin_, alpha_); }
 
     /// A picture lets touches through; a cover takes them.
     display::Image* picture(std::string_view name, Point at = {}) const;
@@ -46,12 +55,14 @@ private:
     template <class Child>
     Child* withAlpha(Child* child) const {
         child->alpha = alpha_;
+        if (page_) page_->push_back(child);
         return child;
     }
 
     MenuScene& scene_;
     Point origin_;
     double alpha_;
+    menu::Children* page_ = nullptr;
 };
 
 } // namespace game

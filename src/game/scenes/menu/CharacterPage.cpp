@@ -37,7 +37,7 @@ menu::Children CharacterPage::stacking() const {
 }
 
 void MenuScene::drawCharacterPage() {
-    const Builder build(*this, place::kOrigin, Builder::kTransparent);
+    const Builder build(*this, place::kOrigin, Builder::kTransparent, character.sliding);
 
     character.panel = build.picture(UI_MENU_BG_CHARACTER);
     character.heart = build.statusBar(UI_MENU_HEART_HALF, UI_MENU_HEART_FULL, place::kHearts);
@@ -50,7 +50,7 @@ void MenuScene::drawCharacterPage() {
     character.textfield_health = build.text(place::kHealth, "HEALTH");
 
     for (const HeroId hero : kHeroStacking) character.picture[hero] = build.heroCard(hero);
-    for (const HeroId hero : kHeroStacking) character.btn_hero[hero] = build.heroCardButton(hero);
+    for (const HeroId hero : kHeroStacking) character.btn_hero[hero] = build.apart().heroCardButton(hero);
     for (const HeroId hero : kHeroStacking) {
         character.run[hero] = build.runningHero(defaultCostume(hero), place::kRun, layout::kRunScale);
     }
@@ -67,7 +67,7 @@ void MenuScene::drawCharacterPage() {
 }
 
 void MenuScene::drawHeroTexts() {
-    const Builder build(*this, place::kOrigin, Builder::kTransparent);
+    const Builder build(*this, place::kOrigin, Builder::kTransparent, character.sliding);
     for (const HeroId hero : kHeroStacking) {
         const HeroTexts& texts = kHeroTexts[hero];
         character.title[hero] = build.text(place::kTitle.sized(texts.titleSize), texts.title);

@@ -56,10 +56,10 @@ void MenuScene::drawCustomizePage() {
         Builder(*this, place::kOrigin).picture(UI_MENU_COSTUME_LOCKED, place::kLock);
     hide(customize.menu_costume_locked);
 
-    const Builder build(*this, place::kOrigin, Builder::kTransparent);
+    const Builder build(*this, place::kOrigin, Builder::kTransparent, customize.sliding);
     customize.panel = build.picture(UI_MENU_BG_CUSTOMIZE);
     for (const HeroId hero : kHeroStacking) customize.picture[hero] = build.heroCard(hero);
-    for (const HeroId hero : kHeroStacking) customize.btn_hero[hero] = build.heroCardButton(hero);
+    for (const HeroId hero : kHeroStacking) customize.btn_hero[hero] = build.apart().heroCardButton(hero);
     for (const Costume costume : kAll<Costume>) {
         const Point at = place::kCostumes[indexOf(costume) % kCostumesPerHero];
         customize.btn_costume_on[costume] = build.button(menuCostumeButton(costume, true), at);
@@ -77,7 +77,7 @@ void MenuScene::drawCustomizePage() {
 }
 
 void MenuScene::drawPreviews() {
-    const Builder build(*this, place::kOrigin, Builder::kTransparent);
+    const Builder build(*this, place::kOrigin, Builder::kTransparent, customize.sliding);
     customize.textfield_effect = build.text(place::kEffect, "EFFECT");
     for (const Costume costume : kAll<Costume>) {
         const CostumeTexts& texts = kCostumeTexts[costume];

@@ -36,7 +36,7 @@ menu::Children HomePage::stacking() const {
 }
 
 void MenuScene::drawHomePage() {
-    const Builder build(*this, place::kOrigin);
+    const Builder build(*this, place::kOrigin, Builder::kOpaque, home.sliding);
 
     home.panel = build.picture(UI_MENU_BG_HOME);
     home.heart = build.statusBar(UI_MENU_HEART_HALF, UI_MENU_HEART_FULL, place::kHearts);
@@ -65,7 +65,8 @@ void MenuScene::drawHomePage() {
 
 void MenuScene::drawMissionTexts() {
     for (const Risk slot : kAll<Risk>) {
-        const Builder row(*this, place::kOrigin + place::kMissions[indexOf(slot)]);
+        const Builder row(*this, place::kOrigin + place::kMissions[indexOf(slot)], Builder::kOpaque,
+                          home.sliding);
         home.mission[slot] = {
             .title = row.text(place::kTitle, "CHARITABLE I"),
             .description = row.text(place::kDescription, "Let-off 20 scientist in single escape"),

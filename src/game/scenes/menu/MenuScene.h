@@ -114,6 +114,7 @@ private:
     void openPage(MenuPage page);
     void initializePage(MenuPage page);
     menu::Children stackingOf(MenuPage page) const;
+    const menu::Children& slidingOf(MenuPage page) const;
     void stepPage(MenuPage page, double step);
     void animateChangeMenu();
     void depart(MenuPage page);

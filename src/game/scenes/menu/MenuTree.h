@@ -106,6 +106,8 @@ struct MissionRow {
 };
 
 struct HomePage {
+    /// What comes and goes with the page, in the order of building.
+    Children sliding;
     Image* panel{};
     StatusBar heart;
     StatusBar star;
@@ -121,11 +123,14 @@ struct HomePage {
     TextField* textfield_bonuscoin_number{};
     EnumArray<Risk, MissionRow> mission;
 
-    /// Every page lists its children in the order in which it raises them when it arrives.
+    /// Every page raises what slides with it, and no more, in this order when it arrives. The touch areas of
+    /// the character page are raised with it as well.
     Children stacking() const;
 };
 
 struct CharacterPage {
+    /// What comes and goes with the page, in the order of building.
+    Children sliding;
     Image* panel{};
     StatusBar heart;
     StatusBar star;
@@ -170,6 +175,8 @@ struct PowerUpDetail {
 };
 
 struct PowerUpPage {
+    /// What comes and goes with the page, in the order of building.
+    Children sliding;
     Image* panel{};
     EnumArray<PowerUp, Badge> cell;
     EnumArray<PowerUp, Button*> btn_powerup;
@@ -184,6 +191,8 @@ struct PowerUpPage {
 };
 
 struct SettingPage {
+    /// What comes and goes with the page, in the order of building.
+    Children sliding;
     Image* panel{};
     Button* btn_achievement{};
     Button* btn_leaderboard{};
@@ -218,6 +227,8 @@ struct EffectClips {
 };
 
 struct CustomizePage {
+    /// What comes and goes with the page, in the order of building.
+    Children sliding;
     Image* menu_costume_locked{};
     Image* panel{};
     EnumArray<HeroId, Image*> picture;

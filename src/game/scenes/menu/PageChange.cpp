@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "game/database/GameDB.h"
 #include "game/scenes/menu/MenuScene.h"
 
@@ -62,11 +60,19 @@ void MenuScene::animateChangeMenu() {
     nextmenu.reset();
 }
 
+const menu::Children& MenuScene::slidingOf(MenuPage page) const {
+    switch (page) {
+        case MenuPage::Home: return home.sliding;
+        case MenuPage::Character: return character.sliding;
+        case MenuPage::Customize: return customize.sliding;
+        case MenuPage::PowerUp: return powerup.sliding;
+        case MenuPage::Setting: return setting.sliding;
+    }
+    return home.sliding;
+}
+
 void MenuScene::stepPage(MenuPage page, double step) {
-    auto elements = stackingOf(page);
-    // The touch areas of the heroes' cards are stacked with their page, but must stay transparent.
-    for (const Button* area : character.btn_hero) std::erase(elements, area);
-    drift(elements, step);
+    drift(listOf(frame.icon_top[page], slidingOf(page)), step);
     frame.title[page]->alpha += step;
 }
 

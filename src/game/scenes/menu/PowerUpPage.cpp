@@ -23,14 +23,15 @@ menu::Children PowerUpPage::stacking() const {
 }
 
 void MenuScene::drawPowerUpPage() {
-    const Builder build(*this, place::kOrigin, Builder::kTransparent);
+    const Builder build(*this, place::kOrigin, Builder::kTransparent, powerup.sliding);
 
     powerup.panel = build.picture(UI_MENU_BG_POWERUP);
     for (const PowerUp type : layout::kPowerUpGrid) {
         const Point at = place::kCells[type];
         powerup.cell[type] = build.badge(type, at);
         // The button never becomes opaque, so a cell whose icon is still hidden can be selected too.
-        powerup.btn_powerup[type] = build.button(menuPowerUpGauge(type, false), at + place::kSelectButton);
+        powerup.btn_powerup[type] =
+            build.apart().button(menuPowerUpGauge(type, false), at + place::kSelectButton);
         hide(powerup.cell[type].max, powerup.btn_powerup[type]);
         if (type == layout::kPowerUpGrid.front()) {
             powerup.btn_upgrade_off = build.picture(UI_MENU_BTN_LEVELUP_OFF, place::kUpgrade);

@@ -63,7 +63,7 @@ menu::Children SettingPage::stacking() const {
 }
 
 void MenuScene::drawSettingPage() {
-    const Builder build(*this, place::kOrigin, Builder::kTransparent);
+    const Builder build(*this, place::kOrigin, Builder::kTransparent, setting.sliding);
     const auto pushButton = [&build](Name name, Point at) {
         Button* button = build.button(name, at);
         button->scaleWhenDown = Button::kPressedScale;
@@ -92,8 +92,8 @@ void MenuScene::drawSettingPage() {
 }
 
 void MenuScene::drawTipsPictures() {
-    const Builder opaque(*this, place::kOrigin);
-    const Builder faded(*this, place::kOrigin, Builder::kTransparent);
+    const Builder opaque(*this, place::kOrigin, Builder::kOpaque, setting.sliding);
+    const Builder faded(*this, place::kOrigin, Builder::kTransparent, setting.sliding);
 
     for (const HeroId hero : kAll<HeroId>) {
         setting.portrait[hero] =
