@@ -1,5 +1,7 @@
 #include "game/scenes/LomaruLogoScene.h"
 
+#include <utility>
+
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
 
@@ -30,11 +32,14 @@ void LomaruLogoScene::Initialize() {
     logo->setPosition({(GameDB.GAMEWIDTH - logo->width()) / 2, (GameDB.GAMEHEIGHT - logo->height()) / 2});
 
     countertime_logo = 0;
+    artJustLoaded_ = true;
 }
 
-// The count also runs while the art loads, so a slow device skips the logo rather than waiting for it.
+// The count also runs while the art loads, so a slow device skips the logo rather than waiting for it. Once
+// the art has loaded it starts again from the next frame, so that the logo shows for the whole count.
 void LomaruLogoScene::onEnterFrame() {
-    if (visible && ++countertime_logo >= kLogoFrames) changeScene(SceneId::Title);
+    if (!visible || std::exchange(artJustLoaded_, false)) return;
+    if (++countertime_logo >= kLogoFrames) changeScene(SceneId::Title);
 }
 
 } // namespace game

@@ -18,6 +18,8 @@ protected:
 private:
     display::AssetManager assets_logo;
     int countertime_logo = 0;
+    /// The art has loaded during this frame, which the count leaves out.
+    bool artJustLoaded_ = false;
 };
 
 } // namespace game

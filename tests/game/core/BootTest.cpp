@@ -9,6 +9,8 @@
 #include "game/database/TextDB.h"
 #include "game/ext/SoundManager.h"
 #include "game/scenes/LoadingScene.h"
+#include "game/scenes/LomaruLogoScene.h"
+#include "game/scenes/TitleScene.h"
 #include "game/scenes/level/LevelScene.h"
 #include "game/scenes/menu/EscapeStart.h"
 #include "game/scenes/menu/MenuScene.h"
@@ -63,19 +65,36 @@ TEST_F(Boot, TheStageIsFittedAndTheScaleFactorSetOnce) {
     }
 }
 
-TEST_F(Boot, TheLogoShowsFor180FramesWhateverIsPressed) {
+TEST_F(Boot, TheLogoShowsFor180FramesAfterItsArtLoadedWhateverIsPressed) {
     launch();
     leaveAndReturn();
     ASSERT_TRUE(stepUntil([&] { return find("lomaruintro_"); }));
+    const long long loaded = frameCount();
     EXPECT_EQ(find("lomaruintro_")->stageBounds().centre(), (display::Point{225, 150}));
     back();
     tap(display::Point{225, 150});
-    step(176);
-    EXPECT_FALSE(Game::ActiveScene);
-    step();
+    ASSERT_TRUE(stepUntil([] { return Game::ActiveScene.has_value(); }));
+    EXPECT_EQ(frameCount() - loaded, 180);
     EXPECT_EQ(Game::ActiveScene, SceneId::Title);
     EXPECT_FALSE(Game::sceneLogo);
     EXPECT_FALSE(find("lomaruintro_"));
+}
+
+TEST_F(Boot, ALogoWhoseArtLoadsInTenFramesAsksForTheTitle190FramesAfterItWasAdded) {
+    enter(SceneId::Title);
+    const TitleScene* title = Game::sceneTitle;
+    // The count runs from the frame after the logo is added; its art begins to load nine frames later and
+    // loads within the tenth.
+    auto* logo = title->parent()->add<LomaruLogoScene>();
+    step(9);
+    logo->LoadScene();
+    const long long added = frameCount() - 9;
+    ASSERT_TRUE(stepUntil([&] { return find("lomaruintro_"); }));
+    ASSERT_EQ(frameCount() - added, 10);
+
+    ASSERT_TRUE(stepUntil([&] { return Game::sceneTitle != title; }));
+    EXPECT_EQ(frameCount() - added, 190);
+    logo->dispose();
 }
 
 TEST_F(Boot, TheLogoDoesNotWaitForTheSounds) {
