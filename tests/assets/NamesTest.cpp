@@ -244,12 +244,12 @@ TEST_F(FetchedNames, LevelPanelsAndTiles) {
 }
 
 TEST_F(FetchedNames, StagePicturesAtBothScales) {
-    for (const StageId stage : kAll<StageId>) {
+    for (const StageId id : kAll<StageId>) {
         for (const int scale : {1, 2}) {
             SCOPED_TRACE(scale);
-            loadFolder(stageFolder(stage, scale));
-            for (const StagePictureFacts& picture : picturesOf(stage)) {
-                expectPictures({stagePicture(stage, picture.name)});
+            loadFolder(stageFolder(id, scale));
+            for (const StagePictureFacts& picture : picturesOf(id)) {
+                expectPictures({stagePicture(id, picture.name)});
             }
         }
     }

@@ -10,7 +10,7 @@ namespace test {
 
 /// A sound is known by its file's name and lasts a whole number of frames.
 struct FakeSound : platform::Sound {
-    FakeSound(std::string id, long long frames) : id(std::move(id)), frames(frames) {}
+    FakeSound(std::string name, long long length) : id(std::move(name)), frames(length) {}
 
     std::string id;
     long long frames;

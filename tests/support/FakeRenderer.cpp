@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 struct FakeSurface : platform::Surface {
-    explicit FakeSurface(platform::Size pixels) : pixels(pixels) {}
+    explicit FakeSurface(platform::Size extent) : pixels(extent) {}
     platform::Size size() const override { return pixels; }
 
     platform::Size pixels;

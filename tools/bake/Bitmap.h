@@ -23,7 +23,7 @@ Box united(const Box& first, const Box& second);
 /// Pixels as cairo keeps them: one word each, with alpha in the top byte and blue in the lowest.
 struct Bitmap {
     Bitmap() = default;
-    Bitmap(int width, int height) : width(width), height(height), pixels(size_t(width) * height) {}
+    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(size_t(columns) * rows) {}
 
     uint32_t& at(int x, int y) { return pixels[size_t(y) * width + x]; }
     uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }

@@ -17,8 +17,8 @@ class SoundManager;
 
 /// A stored counter may stand anywhere in the range of an int, so sums stop at its ends.
 constexpr int saturatingAdd(int counter, long long amount) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<long long>(counter + amount, Limits::min(), Limits::max()));
+    using IntLimits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long long>(counter + amount, IntLimits::min(), IntLimits::max()));
 }
 
 /// What the save record holds. The initial values are those of a new game, but for the date.

@@ -59,10 +59,10 @@ struct Track {
     std::string_view id;
     std::vector<double> samples;
 
-    explicit Track(std::string_view id)
-        : id(id),
+    explicit Track(std::string_view name)
+        : id(name),
           samples(leftSide(
-              platform::WaveFile(fmt::format("{}/assets_sound/{}.wav", BRAKKO_ASSET_DIR, id)).samples())) {}
+              platform::WaveFile(fmt::format("{}/assets_sound/{}.wav", BRAKKO_ASSET_DIR, name)).samples())) {}
 
     /// The sample of a pass that began at `start` which sounds at `frame` of the recording.
     double at(std::size_t frame, std::size_t start) const {

@@ -104,16 +104,16 @@ void LevelScene::animatePreStart() {
     }
 }
 
-void LevelScene::createPlatform(PlatformKind kind, double x, double y) {
-    Array_Platform.push_back(add<Platform>(kind, lineOfPlatform(y), display::Point{x, y}));
+void LevelScene::createPlatform(PlatformKind kind, double atX, double atY) {
+    Array_Platform.push_back(add<Platform>(kind, lineOfPlatform(atY), display::Point{atX, atY}));
 }
 
-void LevelScene::createActor(ActorKind kind, double x, double y) {
-    if (!GameDB.TUTORIAL_SPAWNACTOR_LOCKED) Array_Actor.push_back(add<Actor>(kind, display::Point{x, y}));
+void LevelScene::createActor(ActorKind kind, double atX, double atY) {
+    if (!GameDB.TUTORIAL_SPAWNACTOR_LOCKED) Array_Actor.push_back(add<Actor>(kind, display::Point{atX, atY}));
 }
 
-void LevelScene::createParticle(ParticleKind kind, double x, double y, double power) {
-    Array_Particle.push_back(add<Particle>(kind, display::Point{x, y}, power));
+void LevelScene::createParticle(ParticleKind kind, double atX, double atY, double power) {
+    Array_Particle.push_back(add<Particle>(kind, display::Point{atX, atY}, power));
 }
 
 int LevelScene::getRandomPlusMinus() {

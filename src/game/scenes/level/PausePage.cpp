@@ -43,12 +43,12 @@ PausePage::PausePage() {
     close();
 }
 
-PausePage::VolumeSwitch PausePage::addSwitch(double y) {
+PausePage::VolumeSwitch PausePage::addSwitch(double rowY) {
     const display::AssetManager& assets = assets_level_background;
-    const VolumeSwitch pair{addButton(assets, NameListDB::UI_BTN_GREEN_OFF, {kSwitchOnX, y}),
-                            addButton(assets, NameListDB::UI_BTN_RED_OFF, {kSwitchOffX, y}),
-                            addImage(assets, NameListDB::UI_BTN_GREEN_ON, {kSwitchOnX, y}),
-                            addImage(assets, NameListDB::UI_BTN_RED_ON, {kSwitchOffX, y})};
+    const VolumeSwitch pair{addButton(assets, NameListDB::UI_BTN_GREEN_OFF, {kSwitchOnX, rowY}),
+                            addButton(assets, NameListDB::UI_BTN_RED_OFF, {kSwitchOffX, rowY}),
+                            addImage(assets, NameListDB::UI_BTN_GREEN_ON, {kSwitchOnX, rowY}),
+                            addImage(assets, NameListDB::UI_BTN_RED_ON, {kSwitchOffX, rowY})};
     pair.btn_on->scaleWhenDown = pair.btn_off->scaleWhenDown = display::Button::kPressedScale;
     pair.lit_on->touchable = pair.lit_off->touchable = false;
     return pair;

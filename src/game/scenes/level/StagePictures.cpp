@@ -93,8 +93,8 @@ void StagePictures::scroll(const MapSpeed& speed, bool mapMoving) {
 
 void StagePictures::hideOutsideScreen() {
     for (const Picture& picture : pictures_) {
-        const double x = picture.image->x;
-        if (picture.facts.culled) picture.image->visible = x >= kShownFromX && x <= kShownToX;
+        const double left = picture.image->x;
+        if (picture.facts.culled) picture.image->visible = left >= kShownFromX && left <= kShownToX;
     }
 }
 
