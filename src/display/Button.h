@@ -27,7 +27,10 @@ public:
     Rect localBounds() const override { return image_->localBounds(); }
 
 protected:
-    DisplayObject* hitTestLocal(Point point) override { return DisplayObject::hitTestLocal(point); }
+    // A button is hit on its bounds as a whole, never through its picture or label.
+    DisplayObject* hitTestLocal(Point point) override {
+        return DisplayObject::hitTestLocal(point); // NOLINT(bugprone-parent-virtual-call): skips its children
+    }
     void paint(Painter& painter, const Transform& toScreen, double opacity) override;
 
 private:

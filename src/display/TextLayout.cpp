@@ -4,6 +4,8 @@
 #include <sstream>
 #include <utility>
 
+#include <fmt/core.h>
+
 namespace display {
 namespace {
 
@@ -19,7 +21,7 @@ void wrapParagraph(const std::string& paragraph, double width, const TextMeasure
     std::istringstream words(paragraph);
     std::string line;
     for (std::string word; words >> word;) {
-        std::string longer = line.empty() ? word : line + ' ' + word;
+        std::string longer = line.empty() ? word : fmt::format("{} {}", line, word);
         if (line.empty() || measure(longer) <= width) {
             line = std::move(longer);
         } else {

@@ -25,7 +25,7 @@ public:
 
 private:
     struct Held {
-        DisplayObject* target;
+        DisplayObject* target = nullptr;
         Point position;
     };
 

@@ -53,11 +53,13 @@ void draw(Cel& cel, double scale) {
 }
 
 void cutPicture(const Picture& picture, std::vector<Cel>& cels) {
-    const auto own = std::ranges::equal_range(cels, &picture, {}, &Cel::picture);
+    const auto first = std::ranges::lower_bound(cels, &picture, {}, &Cel::picture);
+    const auto last = std::ranges::upper_bound(first, cels.end(), &picture, {}, &Cel::picture);
     std::vector<Patch> drawings;
-    for (Cel& cel : own) drawings.push_back(std::move(cel.drawing));
+    for (auto cel = first; cel != last; ++cel) drawings.push_back(std::move(cel->drawing));
     std::vector<std::vector<Patch>> patches = cut(drawings);
-    for (size_t i = 0; i < own.size(); ++i) own[i].patches = std::move(patches[i]);
+    auto cel = first;
+    for (std::vector<Patch>& own : patches) (cel++)->patches = std::move(own);
 }
 
 /// A cel stays on one page, and neighbours in the manifest mostly do, so that drawing seldom changes pages.

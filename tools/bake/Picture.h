@@ -29,10 +29,10 @@ struct Picture {
     std::string name;
     /// The file and name to blame for a failure.
     std::string origin;
-    std::array<int, 2> size;
-    std::array<int, 2> repeat;
-    std::array<double, 4> view;
-    double density;
+    std::array<int, 2> size{};
+    std::array<int, 2> repeat{};
+    std::array<double, 4> view{};
+    double density = 0;
     /// It is also written as a picture file of its own.
     bool loose;
     std::vector<std::string> draw;

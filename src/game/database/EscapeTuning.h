@@ -8,15 +8,15 @@ namespace game {
 
 /// A spawner arms a wave after TIME frames or DISTANCE units, and spaces its actors by DISTANCEINNER.
 struct SpawnTiming {
-    int TIME;
-    int DISTANCE;
+    int TIME = 0;
+    int DISTANCE = 0;
     int DISTANCEINNER = 0;
 };
 
 /// POWER is the damage done to the hero, in half hearts.
 struct ActorStats {
-    int HP;
-    int POWER;
+    int HP = 0;
+    int POWER = 0;
     int SCOREGAINED = 0;
 };
 

@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 struct BuffTime {
-    int frames;
+    int frames = 0;
     /// The power-up whose level lengthens the buff; the special powers have none.
     std::optional<PowerUp> powerUp{};
 };

@@ -44,7 +44,8 @@ bool holdsAllItsTables(const std::filesystem::path& font) {
 }
 
 Uint32* rowOf(const SDL_Surface& surface, int y) {
-    return static_cast<Uint32*>(surface.pixels) + y * surface.pitch / sizeof(Uint32);
+    return static_cast<Uint32*>(surface.pixels) +
+           static_cast<std::size_t>(y) * surface.pitch / sizeof(Uint32);
 }
 
 void stamp(Mask& mask, const SDL_Surface& glyphs, int left, int top) {

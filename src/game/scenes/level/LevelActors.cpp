@@ -2,7 +2,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include "game/database/GameDB.h"
@@ -64,7 +63,7 @@ constexpr Conduct conductOf(ActorKind kind) {
         case ElectricTrap:
         case PoisonTrap:
         case MineTrap: return {.leftEdge = 0};
-        default: return {.rightEdge = isCarrier(kind) ? kNever : kRightEdge};
+        default: return isCarrier(kind) ? Conduct{.rightEdge = kNever} : Conduct{};
     }
 }
 
@@ -98,7 +97,8 @@ double coinLineNear(double y) {
 } // namespace
 
 void LevelScene::animateActor() {
-    for (Actor* actor : Array_Actor | std::views::reverse) {
+    for (auto last = Array_Actor.rbegin(); last != Array_Actor.rend(); ++last) {
+        Actor* actor = *last;
         actor->animation();
         if (std::exchange(actor->isGivingScore, false)) hud->score_gained += actor->scoregained;
         if (hero->isPolymorph()) polymorphActor(*actor);

@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "game/scenes/level/Countdown.h"
 #include "game/scenes/level/HeartRow.h"
@@ -22,7 +22,8 @@ void cull(const std::vector<Object*>& objects) {
 
 void LevelScene::refreshLayer() {
     pictures->bringToFront();
-    for (Platform* tile : Array_Platform | std::views::reverse) tile->bringToFront();
+    std::for_each(Array_Platform.rbegin(), Array_Platform.rend(),
+                  [](Platform* tile) { tile->bringToFront(); });
     raiseParticles(Layer::BelowHero);
     raiseActors(0, 0);
     raiseActors(1, 2);

@@ -39,9 +39,9 @@ constexpr ParticleKind kCarriedByMap[] = {
 
 /// What a shot leaves behind when it breaks on the ground, and when it hits something.
 struct Remains {
-    ParticleKind shot;
-    ParticleKind decay;
-    ParticleKind ricochet;
+    ParticleKind shot{};
+    ParticleKind decay{};
+    ParticleKind ricochet{};
     /// The ricochet shows this many of the shot's widths to its right.
     double widthsBehind = 0;
 };

@@ -9,7 +9,7 @@ namespace {
 
 /// The two places are relative to the hero.
 struct Gun {
-    ParticleKind projectile;
+    ParticleKind projectile{};
     display::Point shot;
     display::Point muzzleBurst;
 };

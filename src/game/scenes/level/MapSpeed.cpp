@@ -5,7 +5,7 @@ namespace {
 
 struct Parallax {
     /// For the layers 2 to 4; a stage with three layers has 0 for the fourth.
-    std::array<double, 3> divisors;
+    std::array<double, 3> divisors{};
     /// The sea creatures swim on, and the sky keeps moving.
     int restlessLayer = 0;
 };

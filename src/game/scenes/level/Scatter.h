@@ -4,10 +4,10 @@
 
 namespace game {
 
-/// A random addition to a time or a distance: `step` times a roll of `sides`.
+/// A random addition to a time or a distance: `step` times a roll of `sides`. The default adds nothing.
 struct Scatter {
-    int step;
-    int sides;
+    int step = 0;
+    int sides = 0;
 
     int draw() const { return step * roll(sides); }
 };

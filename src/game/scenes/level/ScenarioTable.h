@@ -16,7 +16,7 @@ struct Limits {
 
 struct ScenarioVariant {
     /// In percent, for the first trap slot of a pattern.
-    int trapChance;
+    int trapChance = 0;
     /// Two levels are tossed for.
     Limits coinLevel;
     /// One for each of the stage's columns. Of the Droper's only the maximum counts.
@@ -28,7 +28,7 @@ inline constexpr int kVariantsPerRisk = 10;
 struct ScenarioTable {
     std::span<const Spawned> columns;
     /// Low risk first, then medium, then high.
-    std::span<const ScenarioVariant, 3 * kVariantsPerRisk> variants;
+    std::span<const ScenarioVariant, std::size_t{3} * kVariantsPerRisk> variants;
 };
 
 const ScenarioTable& scenarioTable(StageId stage);

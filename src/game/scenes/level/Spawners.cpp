@@ -12,7 +12,7 @@
 namespace game {
 
 struct WaveFacts {
-    Spawned kind;
+    Spawned kind{};
     SpawnTiming timing;
     Scatter beforeFirst;
     Scatter betweenMembers;

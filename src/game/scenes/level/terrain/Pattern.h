@@ -62,7 +62,7 @@ enum class Family { StartingPoint, Upper, Lower, Both };
 
 /// A stretch of terrain five columns long. A mistyped row does not compile.
 struct Pattern {
-    int number;
+    int number = 0;
     Tiles line1;
     Tiles line2;
     /// The first slot is filled by the first trap draw, and so on; likewise the coin groups.

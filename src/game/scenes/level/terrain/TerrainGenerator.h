@@ -28,7 +28,7 @@ struct TerrainOverrides {
 
 /// A kind of guard that takes the stand positions of every pattern laid while `spawn` is up.
 struct StandingGuard {
-    ActorKind kind;
+    ActorKind kind{};
     bool spawn = false;
     /// How many of a pattern's positions it takes.
     int count = 0;
