@@ -8,6 +8,8 @@ void Container::adopt(std::unique_ptr<DisplayObject> child) {
     DisplayObject& added = *child;
     added.parent_ = this;
     added.depth_ = ++topDepth_;
+    // Whatever place it had before, it is drawn where it is.
+    added.track_ = {};
     children_.push_back(std::move(child));
 
     if (disposed()) {
@@ -76,6 +78,13 @@ void Container::release() {
         if (!child->disposed()) child->release();
     }
     DisplayObject::release();
+}
+
+void Container::notePlace(unsigned long long frame, Point toStage) {
+    if (!visible || alpha <= 0) return;
+    DisplayObject::notePlace(frame, toStage);
+    const Point childToStage{toStage.x * scaleX, toStage.y * scaleY};
+    for (const auto& child : children_) child->notePlace(frame, childToStage);
 }
 
 } // namespace display

@@ -34,6 +34,7 @@ protected:
     void paint(Painter& painter, const Transform& toScreen, double opacity) override;
     void enterStage() override;
     void release() override;
+    void notePlace(unsigned long long frame, Point toStage) override;
 
 private:
     friend class DisplayObject;

@@ -74,7 +74,21 @@ DisplayObject* DisplayObject::hitTest(Point point) {
 }
 
 void DisplayObject::render(Painter& painter, const Transform& parentToScreen, double parentAlpha) {
-    if (visible && alpha > 0) paint(painter, parentToScreen * transform(), parentAlpha * alpha);
+    if (!visible || alpha <= 0) return;
+    const Transform place = painter.blend().place(track_, transform(), parentToScreen);
+    paint(painter, parentToScreen * place, parentAlpha * alpha);
+}
+
+void DisplayObject::notePlace(unsigned long long frame, Point toStage) {
+    if (!visible || alpha <= 0) return;
+    const Transform now = transform();
+    if (track_.notedIn + 1 != frame) {
+        track_.step = {};
+    } else if (movesSteadily(track_.before, now, toStage)) {
+        track_.step = {now.shift.x - track_.before.shift.x, now.shift.y - track_.before.shift.y};
+    }
+    track_.before = now;
+    track_.notedIn = frame;
 }
 
 } // namespace display

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "display/Events.h"
+#include "display/Painter.h"
 #include "display/Subscription.h"
 #include "display/Transform.h"
 
 namespace display {
 
 class Container;
-class Painter;
 
 /// A number that stays within 0 and 1 whatever is written to it. The scripted fades rely on that.
 class Opacity {
@@ -101,6 +101,7 @@ public:
     virtual Rect localBounds() const = 0;
     /// The topmost object that takes a touch at `point`, given in the parent's coordinates.
     DisplayObject* hitTest(Point point);
+    /// Draws the object between its places in the last two frames, as the painter's blend says.
     void render(Painter& painter, const Transform& parentToScreen, double parentAlpha);
 
 protected:
@@ -116,6 +117,9 @@ protected:
 
     virtual void enterStage();
     virtual void release();
+    /// Notes where the object is, if it is drawn, as the frame `frame` begins. `toStage` turns the parent's
+    /// units into the stage's.
+    virtual void notePlace(unsigned long long frame, Point toStage);
 
 private:
     friend class Container;
@@ -132,6 +136,7 @@ private:
     bool onStage_ = false;
     /// Siblings are drawn in the order of this stamp, so raising one moves nothing.
     unsigned long long depth_ = 0;
+    Track track_;
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::vector<Listener> listeners_;
     Subscription frameHandler_;

@@ -51,6 +51,7 @@ void Stage::advance() {
     if (!running_) return;
     // A scene that a key or a touch has replaced has to be out of memory before the next one comes in.
     disposed_.clear();
+    static_cast<DisplayObject&>(root_).notePlace(++frame_, {1, 1});
     loads_.run();
     touches_.deliver();
     clock_.tick();
@@ -61,8 +62,10 @@ void Stage::advance() {
 void Stage::render() {
     platform::Renderer& renderer = device_.renderer;
     renderer.beginFrame(viewport_);
-    Painter painter(renderer, viewport_);
-    root_.render(painter, toScreen(), 1);
+    const Transform screen = toScreen();
+    Painter painter(renderer, viewport_,
+                    {.phase = renderer.framePhase(), .frame = frame_, .pixelsPerUnit = screen.scaleX});
+    root_.render(painter, screen, 1);
     painter.flush();
     renderer.endFrame();
 }

@@ -41,8 +41,9 @@ public:
     bool running() const { return running_; }
 
     /// One frame: a slice of each load, touches, the clock, the frame handlers, and freeing what was disposed
-    /// of.
+    /// of. It first notes where everything that is drawn stands.
     void advance();
+    /// Draws the tree at the renderer's frame phase, between the places of the last two frames.
     void render();
 
     /// Takes a touch in screen pixels. It is delivered with the next frame.
@@ -58,6 +59,7 @@ private:
     Size size_;
     Rect viewport_;
     bool running_ = true;
+    unsigned long long frame_ = 0;
     FontBook fonts_;
     Clock clock_;
     CallList loads_;

@@ -32,4 +32,12 @@ struct Transform {
     }
 };
 
+/// The straight way from `from` to `to`, at `phase` of it.
+constexpr Transform between(const Transform& from, const Transform& to, double phase) {
+    const auto blend = [phase](double a, double b) { return a + (b - a) * phase; };
+    return {{blend(from.shift.x, to.shift.x), blend(from.shift.y, to.shift.y)},
+            blend(from.scaleX, to.scaleX),
+            blend(from.scaleY, to.scaleY)};
+}
+
 } // namespace display
