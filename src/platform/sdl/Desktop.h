@@ -22,6 +22,7 @@ public:
 
     Device& device() { return device_; }
     SdlWindow& window() { return window_; }
+    SdlRenderer& renderer() { return renderer_; }
 
     /// Hands the application what the player and the window have done since the last call.
     void pollEvents(Application& application);

@@ -3,21 +3,29 @@
 #include <thread>
 
 namespace platform {
+namespace {
+
+class SystemClock : public LoopClock {
+public:
+    FramePacer::Time now() override { return std::chrono::steady_clock::now(); }
+    void sleepUntil(FramePacer::Time time) override { std::this_thread::sleep_until(time); }
+};
+
+} // namespace
 
 void runFrameLoop(Desktop& desktop, Application& application, FramePacer::Time launched) {
-    using std::chrono::steady_clock;
-
-    FramePacer pacer(launched);
+    SystemClock clock;
+    FrameSchedule schedule(clock, launched, desktop.window().refreshRate(),
+                           desktop.renderer().waitsForVsync());
     for (desktop.pollEvents(application); !desktop.closing(); desktop.pollEvents(application)) {
         if (!desktop.active()) {
+            // A picture that the window needs meanwhile shows the game as it stands.
+            desktop.renderer().setFrameTiming(1, false);
             desktop.waitForEvent();
-            pacer.restart(steady_clock::now());
+            schedule.restart();
             continue;
         }
-        const int frames = pacer.takeDueFrames(steady_clock::now());
-        for (int i = 0; i < frames && !desktop.closing(); ++i) application.frame();
-        if (frames > 0) application.render();
-        std::this_thread::sleep_until(pacer.nextFrameAt());
+        schedule.drawNext(application, desktop.renderer(), [&] { return desktop.closing(); });
     }
 }
 

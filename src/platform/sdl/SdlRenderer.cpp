@@ -59,6 +59,11 @@ SdlRenderer::SdlRenderer(const SdlWindow& window, UnpackAhead* unpackAhead)
     reuseFreedMemory();
 }
 
+bool SdlRenderer::waitsForVsync() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(handle(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 Size SdlRenderer::screenSize() const {
     int width = 0;
     int height = 0;
@@ -103,9 +108,12 @@ std::shared_ptr<Surface> SdlRenderer::rasterise(const TextBlock& block) {
 }
 
 void SdlRenderer::beginFrame(const Rect& viewport) {
-    // So does what a scene's loading needed only for a while.
-    if (loadedLastFrame_ && !loadedThisFrame_) malloc_trim(0);
-    loadedLastFrame_ = std::exchange(loadedThisFrame_, false);
+    // So does what a scene's loading needed only for a while. The pages load in the game's frames, of which
+    // several may pass between two pictures, or none.
+    if (afterFrame()) {
+        if (loadedLastFrame_ && !loadedThisFrame_) malloc_trim(0);
+        loadedLastFrame_ = std::exchange(loadedThisFrame_, false);
+    }
     SDL_RenderSetClipRect(handle(), nullptr);
     SDL_SetRenderDrawColor(handle(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(handle());

@@ -15,6 +15,9 @@ public:
     /// Pictures that are unpacked ahead are taken from there.
     explicit SdlRenderer(const SdlWindow& window, UnpackAhead* unpackAhead = nullptr);
 
+    /// Whether presenting is meant to wait for the vertical sync. It may not, where the driver cannot.
+    bool waitsForVsync() const;
+
     Size screenSize() const override;
     std::shared_ptr<Surface> loadSurface(const std::filesystem::path& file) override;
     double textWidth(const Font& font, const std::string& text) override {

@@ -39,6 +39,12 @@ Size SdlWindow::size() const {
     return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+double SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(handle(), &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void SdlWindow::setIcon(const std::filesystem::path& file) {
     PixelFile picture(file);
     const SdlPixels icon(SDL_CreateRGBSurfaceWithFormatFrom(picture.readRows(picture.height()).data(),

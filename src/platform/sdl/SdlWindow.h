@@ -21,6 +21,9 @@ public:
     /// In the desktop's units, which on a dense screen are larger than pixels.
     Size size() const;
 
+    /// Of the display that shows the window, in hertz; 0 where it does not say.
+    double refreshRate() const;
+
     /// Throws AssetError.
     void setIcon(const std::filesystem::path& file);
 
