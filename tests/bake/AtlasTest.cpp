@@ -1,5 +1,7 @@
 #include <fstream>
+#include <memory>
 
+#include <cairo.h>
 #include <gmock/gmock.h>
 
 #include "BakeFixture.h"
@@ -89,6 +91,27 @@ TEST_F(Atlas, GivesAPictureBackFromAFractionOfItsPixels) {
     EXPECT_LT(page(0).pixels.size(), 600U * 400U / 5);
 }
 
+TEST_F(Atlas, WritesAPictureWholeAsAPngAtItsDensity) {
+    drawing("art/a.svg", R"(<g id="flag"><rect width="4" height="8" fill="red"/>
+        <rect x="4" width="4" height="8" fill="blue" opacity=".5"/></g>)");
+    bake(R"({"sources": ["a.svg"], "pictures": [{"name": "flag", "size": [8, 8], "draw": "flag", "density": 2,
+        "loose": "png"}]})");
+
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> png(
+        cairo_image_surface_create_from_png((root() / "assets_art/flag.png").c_str()), cairo_surface_destroy);
+    ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(png.get()), 16);
+    ASSERT_EQ(cairo_image_surface_get_height(png.get()), 16);
+    const auto pixel = [&](int x, int y) {
+        const auto* row =
+            cairo_image_surface_get_data(png.get()) + y * cairo_image_surface_get_stride(png.get());
+        return reinterpret_cast<const uint32_t*>(row)[x];
+    };
+    EXPECT_EQ(pixel(3, 3), kRed);
+    EXPECT_EQ(pixel(12, 12), 0x80000080U);
+    EXPECT_FALSE(std::filesystem::exists(root() / "assets_art/flag.tga.zst"));
+}
+
 TEST_F(Atlas, StoresEqualFramesOnceEvenWhereTheyHaveMoved) {
     drawing("art/a.svg", R"(<rect id="dot" x="2" y="2" width="2" height="2"/>)");
     bake(R"({"sources": ["a.svg"], "pictures": [{"name": "slide_", "size": [20, 8], "draw": "dot",
@@ -174,6 +197,7 @@ TEST_F(Atlas, RefusesABadSourceAndNamesItsFile) {
         {"", R"({"motion": "lost"})", "atlas.json", "unknown motion"},
         {"", R"({"each": [{}, {}]})", "atlas.json", "used twice"},
         {"", R"({"like": {"name": "a"}})", "atlas.json", "made from itself"},
+        {"", R"({"loose": "jpg"})", "atlas.json", "\"png\""},
     };
     for (const Case& bad : cases) {
         SCOPED_TRACE(std::string(bad.svg) + bad.keys);

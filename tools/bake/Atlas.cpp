@@ -117,7 +117,13 @@ Json regionOf(const Cel& cel, const std::vector<Places>& pages, double scale) {
 }
 
 void writeLoose(const Picture& picture, double scale, const fs::path& folder) {
-    Bitmap whole = render(picture, 0, scale);
+    Bitmap whole = render(picture, 0, scale * picture.density);
+    if (picture.loose == "png") {
+        const fs::path file = folder / (picture.name + ".png");
+        if (cairo_surface_write_to_png(surfaceOf(whole).get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+            fail("{}: cannot be written", file.string());
+        return;
+    }
     straighten(whole);
     writePicture(whole, folder / (picture.name + ".tga.zst"));
 }
@@ -153,7 +159,7 @@ fs::path writeAtlas(const std::vector<Picture>& pictures, double scale, const fs
                [&](size_t number) { writePicture(pack(pages[number]), folder / pageName(number)); });
     for (size_t stale = pages.size(); fs::remove(folder / pageName(stale));) ++stale;
     for (const Picture& picture : pictures) {
-        if (picture.loose) writeLoose(picture, scale, folder);
+        if (!picture.loose.empty()) writeLoose(picture, scale, folder);
     }
     fs::path index = folder / "index.json";
     writeIndex(cels, pages, scale, index);

@@ -46,11 +46,18 @@ Pose readFixedPose(const Json& keys, const Pool& pool) {
     return pose;
 }
 
+std::string looseFormat(const Json& loose) {
+    if (loose.is_null() || loose == Json(false)) return "";
+    if (loose == Json(true)) return "tga";
+    if (loose == Json("png")) return "png";
+    fail("\"loose\" is true, false or \"png\"");
+}
+
 } // namespace
 
 Picture::Picture(const Json& keys, Drawings& drawings)
     : name(keys.at("name")),
-      loose(keys.value("loose", false)),
+      loose(looseFormat(member(keys, "loose"))),
       draw(asList(member(keys, "draw")).get<std::vector<std::string>>()),
       pool(&drawings.pool(keys.at("sources"))),
       css(pool->css() + keys.value("style", "")),

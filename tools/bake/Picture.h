@@ -33,8 +33,9 @@ struct Picture {
     std::array<int, 2> repeat{};
     std::array<double, 4> view{};
     double density = 0;
-    /// It is also written as a picture file of its own.
-    bool loose;
+    /// Also written whole as a file of its own: "tga" for the program, "png" for the desktop, or "" for
+    /// neither.
+    std::string loose;
     std::vector<std::string> draw;
     const Pool* pool;
     std::string css;
