@@ -1,5 +1,7 @@
-# Copies the system's font files, and their licences, into fonts/ beside the program.
+# Copies the system's font files, and their licences, into fonts/ beside the program. The package links to the
+# files instead and depends on their packages, which BRAKKO_FONT_PACKAGES and BRAKKO_FONT_FILES list.
 function(brakko_add_font package)
+    set_property(GLOBAL APPEND PROPERTY BRAKKO_FONT_PACKAGES ${package})
     set(pairs ${ARGN} /usr/share/doc/${package}/copyright LICENSE-${package}.txt)
     while(pairs)
         list(POP_FRONT pairs source name)
@@ -7,6 +9,9 @@ function(brakko_add_font package)
             message(FATAL_ERROR "${source} is missing: install ${package}")
         endif()
         configure_file(${source} ${PROJECT_BINARY_DIR}/fonts/${name} COPYONLY)
+        if(NOT name MATCHES "^LICENSE-")
+            set_property(GLOBAL APPEND PROPERTY BRAKKO_FONT_FILES "${source}" ${name})
+        endif()
     endwhile()
 endfunction()
 

@@ -12,7 +12,7 @@ int main() {
     const auto launched = std::chrono::steady_clock::now();
     try {
         // The first pictures are unpacked while the window opens.
-        platform::UnpackAhead firstPictures(game::Brakko::firstPictures(platform::programFolder()));
+        platform::UnpackAhead firstPictures(game::Brakko::firstPictures(platform::assetFolder()));
         platform::Desktop desktop("Lomaru", "Brakko", {900, 600}, &firstPictures);
         desktop.window().setIcon(desktop.device().appDir / "assets_icon/icon.tga.zst");
         game::Brakko brakko(desktop.device());

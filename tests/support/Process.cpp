@@ -32,11 +32,13 @@ Process::~Process() {
     if (!status_) kill(pid_, SIGKILL);
 }
 
+bool Process::running() {
+    if (int status = 0; !status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+    return !status_;
+}
+
 std::optional<int> Process::exitCode() {
-    eventually([this] {
-        if (int status = 0; !status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
-        return status_.has_value();
-    });
+    eventually([this] { return !running(); });
     return status_ && WIFEXITED(*status_) ? std::optional(WEXITSTATUS(*status_)) : std::nullopt;
 }
 

@@ -23,6 +23,8 @@ public:
 
     /// Waits for the end. Empty when the process does not end, or is ended by a signal.
     std::optional<int> exitCode();
+    /// Does not wait.
+    bool running();
 
 private:
     pid_t pid_;

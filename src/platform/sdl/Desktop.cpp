@@ -15,8 +15,14 @@ std::filesystem::path takePath(char* path) {
 
 } // namespace
 
-std::filesystem::path programFolder() {
-    return takePath(SDL_GetBasePath());
+std::filesystem::path assetFolder() {
+    const std::filesystem::path program = takePath(SDL_GetBasePath());
+    const std::filesystem::path installed = program / "../share/games/brakko";
+    std::error_code missing;
+    if (std::filesystem::is_directory(program / "fonts", missing) ||
+        !std::filesystem::is_directory(installed, missing))
+        return program;
+    return installed.lexically_normal();
 }
 
 Desktop::Desktop(const char* maker, const char* title, Size windowSize, UnpackAhead* unpackAhead)
@@ -28,7 +34,7 @@ Desktop::Desktop(const char* maker, const char* title, Size windowSize, UnpackAh
               .records = records_,
               .calendar = calendar_,
               .services = services_,
-              .appDir = programFolder(),
+              .appDir = assetFolder(),
               .manufacturer = SDL_GetPlatform(),
               .randomSeed = std::random_device{}(),
               .exit = [this] { closing_ = true; }} {}

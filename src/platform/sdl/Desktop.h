@@ -11,8 +11,10 @@
 
 namespace platform {
 
-/// The folder of the program, and of its assets.
-std::filesystem::path programFolder();
+/// The folder of the program's assets and fonts: the program's own, as in a folder that runs wherever it is
+/// moved, unless that holds no fonts and ../share/games/brakko beside it is a folder, as a package installs
+/// it.
+std::filesystem::path assetFolder();
 
 /// A Linux desktop as the game's device: its window, sound, save folder and input.
 class Desktop {
