@@ -49,15 +49,17 @@ endforeach()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brakko)
 set(CPACK_PACKAGE_VENDOR Lomaru)
+# The maker has no public address for the package yet, which the reserved domain .invalid says.
 set(CPACK_PACKAGE_CONTACT "Lomaru <brakko@lomaru.invalid>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};package;/")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(BRAKKO_PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(CPACK_DEBIAN_FILE_NAME
-    ${CPACK_PACKAGE_NAME}_${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+set(CPACK_DEBIAN_FILE_NAME ${CPACK_PACKAGE_NAME}_${BRAKKO_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
 set(BRAKKO_PACKAGE_FILE ${CPACK_PACKAGE_DIRECTORY}/${CPACK_DEBIAN_FILE_NAME})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -71,19 +73,13 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
                                                 WORLD_READ WORLD_EXECUTE)
 
 # Debian keeps the changes and the manual compressed, without a time stamp.
-set(BRAKKO_PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 configure_file(${package_folder}/changelog.in ${PROJECT_BINARY_DIR}/package/changelog.Debian @ONLY)
 set(compressed)
-foreach(file changelog.Debian brakko.6)
-    set(source ${PROJECT_BINARY_DIR}/package/${file})
-    if(file STREQUAL brakko.6)
-        set(source ${package_folder}/${file})
-    endif()
-    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/package/${file}.gz
-                       COMMAND gzip -9nc ${source} > ${PROJECT_BINARY_DIR}/package/${file}.gz
-                       DEPENDS ${source} VERBATIM)
-    list(APPEND compressed ${PROJECT_BINARY_DIR}/package/${file}.gz)
+foreach(source ${PROJECT_BINARY_DIR}/package/changelog.Debian ${package_folder}/brakko.6)
+    cmake_path(GET source FILENAME name)
+    set(target ${PROJECT_BINARY_DIR}/package/${name}.gz)
+    add_custom_command(OUTPUT ${target} COMMAND gzip -9nc ${source} > ${target} DEPENDS ${source} VERBATIM)
+    list(APPEND compressed ${target})
 endforeach()
 add_custom_target(package_documents ALL DEPENDS ${compressed})
 install(FILES ${PROJECT_BINARY_DIR}/package/changelog.Debian.gz DESTINATION ${doc} COMPONENT package
