@@ -16,7 +16,7 @@ std::filesystem::path takePath(char* path) {
 } // namespace
 
 std::filesystem::path assetFolder() {
-    const std::filesystem::path program = takePath(SDL_GetBasePath());
+    std::filesystem::path program = takePath(SDL_GetBasePath());
     const std::filesystem::path installed = program / "../share/games/brakko";
     std::error_code missing;
     if (std::filesystem::is_directory(program / "fonts", missing) ||
