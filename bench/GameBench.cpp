@@ -93,6 +93,26 @@ void drawCalls(benchmark::State& state) {
 }
 BENCHMARK(drawCalls)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
 
+/// The work of drawing a frame's tree, between the last two frames (1) or as the last one left it (0). The
+/// frame that is played before each picture is not timed.
+void drawnFrame(benchmark::State& state) {
+    BusyStage stage;
+    const bool interpolated = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.play(1);
+        stage.driver.renderer.setFrameTiming(interpolated ? 0.5 : 1, true);
+        state.ResumeTiming();
+        stage.driver.app().render();
+    }
+}
+BENCHMARK(drawnFrame)
+    ->ArgName("interpolated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20'000)
+    ->Unit(benchmark::kMicrosecond);
+
 /// A whole frame through OpenGL. Reading the picture back makes the device finish it.
 void wholeFrame(benchmark::State& state) {
     BusyStage stage({.realRenderer = true});
