@@ -10,19 +10,19 @@
 
 namespace game {
 
-/// How many values a set of ids has. GAME_IDS declares it with the set.
-template <class Id>
-inline constexpr std::size_t kCount = 0;
-
-/// Declares a set of ids, an enum class whose names take no values of their own, and counts it from the same
-/// list of names, so that a name added to the list is counted as well.
+/// Declares a set of ids, an enum class whose names take no values of their own, in any namespace, and counts
+/// it from the same list of names, so that a name added to the list is counted as well.
 #define GAME_IDS(Name, ...)                                     \
     enum class Name { __VA_ARGS__ };                            \
-    template <>                                                 \
-    inline constexpr std::size_t kCount<Name> = [] {            \
+    constexpr std::size_t idCount(Name*) {                      \
         using enum Name;                                        \
         return std::initializer_list<Name>{__VA_ARGS__}.size(); \
-    }()
+    }                                                           \
+    static_assert(idCount(static_cast<Name*>(nullptr)) > 0, "a set of ids has at least one name")
+
+/// How many values a set of ids declared with GAME_IDS has.
+template <class Id>
+inline constexpr std::size_t kCount = idCount(static_cast<Id*>(nullptr));
 
 GAME_IDS(HeroId, Zu, Vo, Ka);
 
@@ -75,8 +75,6 @@ inline constexpr auto kAll = [] {
 /// for every id: one with a row too few or too many does not compile.
 template <class Id, class T>
 struct EnumArray {
-    static_assert(kCount<Id> > 0, "the set of ids is declared with GAME_IDS");
-
     T values[kCount<Id>]{};
 
     /// Every value is T's default.

@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "game/database/Ids.h"
+
 /// The running texts: the laboratory's news, the two tutorials and the tips.
 namespace game::TextDB {
 
 /// The news lines have the ids 1 to this.
 inline constexpr int kNewsCount = 41;
 
-enum class NewsTime { Short, Medium, Long };
+GAME_IDS(NewsTime, Short, Medium, Long);
 
 int getRandomTextID();
 std::string_view getRandomDoctorName();

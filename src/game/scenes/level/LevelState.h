@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Clip.h"
+#include "game/database/Ids.h"
 
 /// The small records of LevelScene, one for each concern. Their initial values are those of a new stage.
 namespace game {
@@ -63,7 +64,7 @@ struct StageExit {
     display::Clip* teleporter_effect = nullptr;
 };
 
-enum class TutorialStep { Intro_1, Intro_2, Intro_3, Move_1, Move_2, Move_3, PowerSuit_1 };
+GAME_IDS(TutorialStep, Intro_1, Intro_2, Intro_3, Move_1, Move_2, Move_3, PowerSuit_1);
 
 struct TutorialState {
     TutorialStep tutorial_sequence = TutorialStep::Intro_1;

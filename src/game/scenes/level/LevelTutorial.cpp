@@ -19,8 +19,7 @@ struct StepFacts {
     bool GameRecord::*lock = nullptr;
 };
 
-/// In the order of TutorialStep.
-constexpr StepFacts kSteps[] = {
+constexpr EnumArray<TutorialStep, StepFacts> kSteps{{
     {TextDB::TUTORIAL_SEQUENCE_INTRO_1, std::nullopt, 60},
     {TextDB::TUTORIAL_SEQUENCE_INTRO_2, display::Point{280, 180}},
     {TextDB::TUTORIAL_SEQUENCE_INTRO_3},
@@ -28,7 +27,7 @@ constexpr StepFacts kSteps[] = {
     {TextDB::TUTORIAL_SEQUENCE_MOVE_2, display::Point{402, 210}, 300, &GameRecord::SHOTLOCKED},
     {TextDB::TUTORIAL_SEQUENCE_MOVE_3, std::nullopt, 0, &GameRecord::TUTORIAL_SPAWNACTOR_LOCKED},
     {TextDB::TUTORIAL_SEQUENCE_POWERSUIT_1},
-};
+}};
 
 constexpr TutorialStep after(TutorialStep step) {
     return static_cast<TutorialStep>(indexOf(step) + 1);
@@ -43,7 +42,7 @@ void LevelScene::showTutorialSequence(TutorialStep step) {
     controls->releaseAll();
     gameState = GameState::Pause;
     setAllAnimationFrozen(true);
-    tutorialBox->open(kSteps[indexOf(step)].text, kSteps[indexOf(step)].arrow);
+    tutorialBox->open(kSteps[step].text, kSteps[step].arrow);
 }
 
 void LevelScene::setNextTutorialSequence() {
@@ -51,7 +50,7 @@ void LevelScene::setNextTutorialSequence() {
     const TutorialStep step = tutorial.tutorial_sequence;
     if (step == TutorialStep::Intro_3) return showTutorialSequence(after(step));
 
-    const StepFacts& facts = kSteps[indexOf(step)];
+    const StepFacts& facts = kSteps[step];
     if (step == TutorialStep::Intro_1) {
         createParticle(kPowerSuitPickup.kind, kPowerSuitPickup.x, kPowerSuitPickup.y);
     }
@@ -68,7 +67,7 @@ void LevelScene::animateTutorial() {
     tutorialBox->animate();
     if (tutorial.countertime_tutorial_sequence <= 0 || --tutorial.countertime_tutorial_sequence > 0) return;
     const TutorialStep step = tutorial.tutorial_sequence;
-    if (kSteps[indexOf(step)].nextAfter > 0) showTutorialSequence(after(step));
+    if (kSteps[step].nextAfter > 0) showTutorialSequence(after(step));
 }
 
 } // namespace game

@@ -17,12 +17,11 @@ struct Pace {
     double dx;
 };
 
-/// In the order of TextDB::NewsTime.
-constexpr Pace kPaces[] = {
+constexpr EnumArray<TextDB::NewsTime, Pace> kPaces{{
     {GameRecord::TIMENEWS_SHORT, -1.5},
     {GameRecord::TIMENEWS_MEDIUM, -1},
     {GameRecord::TIMENEWS_LONG, -0.5},
-};
+}};
 
 } // namespace
 
@@ -38,7 +37,7 @@ NewsTicker::NewsTicker() {
 }
 
 void NewsTicker::announce(std::string_view text, TextDB::NewsTime length) {
-    const Pace& pace = kPaces[indexOf(length)];
+    const Pace& pace = kPaces[length];
     countertime_spawnnews = GameDB.SPAWNTIMENEWS;
     time_spawnnews = pace.frames;
     dx_news = pace.dx;

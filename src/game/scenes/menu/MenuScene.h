@@ -13,21 +13,16 @@ namespace game {
 
 class LoadingScene;
 
+namespace menu {
+/// The steps of the menu's tutorial, in order.
+GAME_IDS(TutorialStep, Home1, Home2, Character1, Character2, Customize1, Customize2, PowerUp1, PowerUp2);
+} // namespace menu
+
 /// The scene between escapes: five pages, the shop, the missions' results and the stage select. Its whole
 /// tree is built once; after that, pages and pop-ups only change in visibility, alpha and stacking.
 class MenuScene : public Scene {
 public:
-    /// The steps of the menu's tutorial, in order.
-    enum class TutorialStep {
-        Home1,
-        Home2,
-        Character1,
-        Character2,
-        Customize1,
-        Customize2,
-        PowerUp1,
-        PowerUp2
-    };
+    using TutorialStep = menu::TutorialStep;
 
     /// Emptied whenever a menu is torn down.
     static inline display::AssetManager assets_menu;

@@ -17,7 +17,7 @@ struct Step {
     std::optional<MenuPage> tab{};
 };
 
-constexpr std::array<Step, 8> kSteps{{
+constexpr EnumArray<TutorialStep, Step> kSteps{{
     {TextDB::TUTORIAL_SEQUENCE_MENU_HOME_1},
     {TextDB::TUTORIAL_SEQUENCE_MENU_HOME_2, MenuPage::Character},
     {TextDB::TUTORIAL_SEQUENCE_MENU_CHARACTER_1},
@@ -53,7 +53,7 @@ void MenuScene::showTutorialSequence(TutorialStep next) {
     inTutorial = true;
     countertime_inTutorial = 0;
 
-    const Step& step = kSteps[indexOf(next)];
+    const Step& step = kSteps[next];
     tutorial.textfield->setText(step.text);
     tutorial.click->alpha = 1;
     show(tutorial.box, tutorial.textfield, tutorial.click);
@@ -68,7 +68,7 @@ void MenuScene::showTutorialSequence(TutorialStep next) {
 }
 
 void MenuScene::setNextTutorialSequence() {
-    if (!tutorial_sequence || kSteps[indexOf(*tutorial_sequence)].tab) return;
+    if (!tutorial_sequence || kSteps[*tutorial_sequence].tab) return;
     click();
     if (tutorial_sequence != TutorialStep::PowerUp2) {
         showTutorialSequence(fromNumber<TutorialStep>(numberOf(*tutorial_sequence) + 1));
@@ -85,7 +85,7 @@ void MenuScene::hideTutorialBox() {
 }
 
 bool MenuScene::tutorialPointsAt(MenuPage page) const {
-    return tutorial_sequence && kSteps[indexOf(*tutorial_sequence)].tab == page;
+    return tutorial_sequence && kSteps[*tutorial_sequence].tab == page;
 }
 
 void MenuScene::animateTutorial() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "game/scenes/level/terrain/Pattern.h"
@@ -19,13 +18,13 @@ struct Catalogue {
     /// By number.
     std::span<const Pattern> patterns;
     /// The patterns that may follow each Family of exit, all equally likely.
-    std::array<std::span<const int>, 4> successors;
+    EnumArray<Family, std::span<const int>> successors;
     TileOrder tileOrder;
     /// In fever time a combo coin arrangement takes the place of the coin groups and the standing guards.
     bool comboCoinsInFever;
     bool droperInFever;
 
-    std::span<const int> successorsOf(Family exit) const { return successors[static_cast<int>(exit)]; }
+    std::span<const int> successorsOf(Family exit) const { return successors[exit]; }
 };
 
 /// Stages 1 and 4.

@@ -102,7 +102,7 @@ constexpr int kBoth[] = {29, 49, 57, 58, 59, 60, 61, 70, 73, 74, 75, 76, 77};
 
 constexpr Catalogue kNormal2Catalogue{
     .patterns = kPatterns,
-    .successors = {kStartingPoint, kUpper, kLower, kBoth},
+    .successors = {{kStartingPoint, kUpper, kLower, kBoth}},
     .tileOrder = TileOrder::ByLine,
     .comboCoinsInFever = false,
     .droperInFever = true,

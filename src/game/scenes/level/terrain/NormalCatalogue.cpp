@@ -102,7 +102,7 @@ constexpr int kBoth[] = {29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 44, 45, 46, 47,
 
 constexpr Catalogue kNormalCatalogue{
     .patterns = kPatterns,
-    .successors = {kStartingPoint, kUpper, kLower, kBoth},
+    .successors = {{kStartingPoint, kUpper, kLower, kBoth}},
     .tileOrder = TileOrder::ByColumn,
     .comboCoinsInFever = true,
     .droperInFever = true,

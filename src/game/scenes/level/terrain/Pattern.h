@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "game/database/Ids.h"
+
 namespace game {
 
 inline constexpr int kPatternColumns = 5;
@@ -58,7 +60,7 @@ private:
 };
 
 /// Which lines of a column have a tile: none, the upper, the lower or both.
-enum class Family { StartingPoint, Upper, Lower, Both };
+GAME_IDS(Family, StartingPoint, Upper, Lower, Both);
 
 /// A stretch of terrain five columns long. A mistyped row does not compile.
 struct Pattern {

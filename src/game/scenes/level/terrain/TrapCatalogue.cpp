@@ -59,7 +59,7 @@ constexpr int kBoth[] = {21, 22, 23, 28, 29, 30, 31, 33, 40};
 
 constexpr Catalogue kTrapCatalogue{
     .patterns = kPatterns,
-    .successors = {kStartingPoint, kUpper, kLower, kBoth},
+    .successors = {{kStartingPoint, kUpper, kLower, kBoth}},
     .tileOrder = TileOrder::ByColumn,
     .comboCoinsInFever = true,
     .droperInFever = false,
