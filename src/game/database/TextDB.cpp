@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 13> kWomen{
 };
 
 // The level gives some ids an effect, and their lines announce it: keep each line at its number.
-constexpr std::array<std::string_view, kNewsCount> kNews{
+constexpr std::string_view kNews[] = {
     /* 1 */ "to Lab 4, please. Your experiment is asking for you by name.",
     /* 2 */ "to the director's office. Bring a good excuse.",
     /* 3 */ "has a visitor in the lobby. He says he is you, from next Tuesday.",
@@ -66,6 +66,7 @@ constexpr std::array<std::string_view, kNewsCount> kNews{
     /* 40 */ "Our secret lab now has five stars online. Who told them?",
     /* 41 */ "This is a test of the panic system. Thank you for screaming.",
 };
+static_assert(std::size(kNews) == kNewsCount, "one line for each news id");
 
 bool isNewsId(int id) {
     return id >= 1 && id <= kNewsCount;
