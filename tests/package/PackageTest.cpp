@@ -1,4 +1,6 @@
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -164,6 +166,15 @@ private:
     int file_;
 };
 
+/// dpkg gives up at once where another program that installs packages holds its lock, so this waits for that.
+Command dpkg(const std::string& arguments) {
+    for (int tries = 1;; ++tries) {
+        Command run("dpkg " + arguments);
+        if (run.code == 0 || tries == 120 || run.output.find("lock") == std::string::npos) return run;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+}
+
 bool isInstalled() {
     return Command("dpkg-query --show --showformat='${db:Status-Status}' brakko").output == "installed";
 }
@@ -186,10 +197,10 @@ TEST(InstalledPackage, KeepsAGameRunningThroughAReinstallAndLeavesOnlyTheSaveWhe
     ASSERT_THAT(added, testing::IsSupersetOf({"/usr/games/brakko", "/usr/share/games/brakko/assets_sound"}));
 
     struct Removal {
-        ~Removal() { Command("dpkg --purge brakko"); }
+        ~Removal() { dpkg("--purge brakko"); }
     } removal;
-    const std::string install = fmt::format("dpkg --install '{}'", BRAKKO_PACKAGE);
-    const Command installed(install);
+    const std::string install = fmt::format("--install '{}'", BRAKKO_PACKAGE);
+    const Command installed = dpkg(install);
     ASSERT_EQ(installed.code, 0) << installed.output;
 
     // Started as the application menu starts it, with the search path that Debian gives a user's shell.
@@ -206,7 +217,7 @@ TEST(InstalledPackage, KeepsAGameRunningThroughAReinstallAndLeavesOnlyTheSaveWhe
     ASSERT_NO_THROW(player.goToMenu()) << contentsOf(errors);
 
     // The running game has the sound files mapped, and the level's pictures are yet to be read.
-    const Command reinstalled(install);
+    const Command reinstalled = dpkg(install);
     ASSERT_EQ(reinstalled.code, 0) << reinstalled.output;
     ASSERT_NO_THROW({
         player.startEscape();
@@ -218,7 +229,7 @@ TEST(InstalledPackage, KeepsAGameRunningThroughAReinstallAndLeavesOnlyTheSaveWhe
        << contentsOf(errors);
     EXPECT_EQ(game.exitCode(), 0) << contentsOf(errors);
 
-    const Command purged("dpkg --purge brakko");
+    const Command purged = dpkg("--purge brakko");
     ASSERT_EQ(purged.code, 0) << purged.output;
     EXPECT_FALSE(isInstalled());
     for (const std::string& file : added)
