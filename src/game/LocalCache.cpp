@@ -1,11 +1,14 @@
 #include "game/LocalCache.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 #include <variant>
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "game/database/GameDB.h"
@@ -103,15 +106,28 @@ bool readInto(Costume* place, const json& stored) {
     return costume.has_value();
 }
 
-/// A field whose stored value is unusable keeps the one it has. Returns whether there was no such field.
-bool readFields(const std::vector<Field>& fields, const json& record) {
+/// What a record holds for some of its fields.
+struct Reading {
+    /// Every field had a usable value.
     bool complete = true;
+    /// The fields whose stored value was there but unusable.
+    std::vector<const Field*> invalid;
+};
+
+/// A field whose stored value is unusable keeps the one it has.
+Reading readFields(const std::vector<Field>& fields, const json& record) {
+    Reading reading;
     for (const Field& field : fields) {
         const auto stored = record.find(field.key);
         const auto read = [&](auto place) { return readInto(place, *stored); };
-        if (stored == record.end() || !std::visit(read, field.place)) complete = false;
+        if (stored == record.end()) {
+            reading.complete = false;
+        } else if (!std::visit(read, field.place)) {
+            reading.complete = false;
+            reading.invalid.push_back(&field);
+        }
     }
-    return complete;
+    return reading;
 }
 
 json toJson(Number number) {
@@ -126,10 +142,93 @@ json toJson(const Costume* costume) {
     return toText(*costume);
 }
 
+json valueOf(const Field& field) {
+    return std::visit([](auto place) { return toJson(place); }, field.place);
+}
+
 void writeFields(const std::vector<Field>& fields, json& record) {
-    for (const Field& field : fields) {
-        record[field.key] = std::visit([](auto place) { return toJson(place); }, field.place);
+    for (const Field& field : fields) record[field.key] = valueOf(field);
+}
+
+/// A stored value as the player would find it in the file, cut short if it is long.
+std::string shown(const json& value) {
+    constexpr std::size_t kLongest = 40;
+    const std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
+}
+
+bool contains(const std::vector<const Field*>& fields, const Field& field) {
+    return std::ranges::find(fields, &field) != fields.end();
+}
+
+/// Says on stderr which stored values were not used, and what took their place. Returns whether there was
+/// one. A day of 0 is no damage: it asks for today's date.
+bool reportResets(const std::vector<Field>& date, const Reading& dateRead, const Reading& progressRead,
+                  const json& record) {
+    std::vector<std::string> lines;
+    if (const json& marker = record.at(kMarker); marker != true)
+        lines.push_back(fmt::format("{} {} is not valid; it is reset to true", kMarker, shown(marker)));
+    const bool dayCleared = record.contains("DATENOW") && record.at("DATENOW") == 0;
+    if (!dateRead.invalid.empty() && !dayCleared) {
+        for (const Field& field : date) {
+            const auto stored = record.find(field.key);
+            if (stored == record.end() || *stored == valueOf(field)) continue;
+            lines.push_back(
+                fmt::format("{} {} {}; it is reset to {}", field.key, shown(*stored),
+                            contains(dateRead.invalid, field) ? "is not valid" : "is part of that date",
+                            valueOf(field).dump()));
+        }
     }
+    for (const Field* field : progressRead.invalid) {
+        lines.push_back(fmt::format("{} {} is not valid; it is reset to {}", field->key,
+                                    shown(record.at(field->key)), valueOf(*field).dump()));
+    }
+    for (const std::string& line : lines) fmt::print(stderr, "brakko: the saved {}\n", line);
+    return !lines.empty();
+}
+
+/// What is left of a record that does not parse as a whole. It is written one key to a line, and each line
+/// that still holds one known key with a usable value is kept; a key found twice with two values is not.
+/// Empty when no value is left.
+json salvage(const std::string& text) {
+    SavedProgress scratch;
+    std::vector<Field> fields = dateFields(scratch);
+    const std::vector<Field> progress = progressFields(scratch);
+    fields.insert(fields.end(), progress.begin(), progress.end());
+
+    json kept = json::object();
+    std::set<std::string> doubtful;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+
+        constexpr std::string_view kSpace = " \t\r";
+        line.remove_prefix(std::min(line.find_first_not_of(kSpace), line.size()));
+        line.remove_suffix(line.size() - std::min(line.find_last_not_of(kSpace) + 1, line.size()));
+        if (line.ends_with(',')) line.remove_suffix(1);
+        const json entry = json::parse(fmt::format("{{{}}}", line), nullptr, /*allow_exceptions=*/false);
+        if (!entry.is_object() || entry.size() != 1) continue;
+
+        const std::string& key = entry.begin().key();
+        const json& value = entry.begin().value();
+        const auto field = std::ranges::find(fields, key, &Field::key);
+        const auto read = [&value](auto place) { return readInto(place, value); };
+        if (field == fields.end() || !std::visit(read, field->place)) continue;
+        if (kept.contains(key) && kept.at(key) != value) doubtful.insert(key);
+        kept[key] = value;
+    }
+    for (const std::string& key : doubtful) kept.erase(key);
+    if (kept.empty()) return kept;
+
+    std::vector<std::string_view> lost;
+    for (const Field& field : fields) {
+        if (!kept.contains(field.key)) lost.push_back(field.key);
+    }
+    fmt::print(stderr, "brakko: {} of the {} saved values are kept{}{}\n", kept.size(), fields.size(),
+               lost.empty() ? "" : "; lost: ", fmt::join(lost, ", "));
+    kept[kMarker] = true;
+    return kept;
 }
 
 } // namespace
@@ -142,16 +241,28 @@ bool LocalCache::getData() {
     const std::optional<std::string> text = store_.read(kRecordName);
     if (!text) return false;
 
-    const json record = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!record.contains(kMarker)) {
+    json record = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const bool whole = !record.is_discarded();
+    if (!whole) {
+        store_.setAside(kRecordName);
+        record = salvage(*text);
+        if (record.empty()) return false;
+    } else if (!record.contains(kMarker)) {
         // Anything but a cleared record may be somebody's progress, which the next save would destroy.
         if (!record.is_object() || !record.empty()) store_.setAside(kRecordName);
         return false;
     }
 
     SavedProgress loaded;
-    if (!readFields(dateFields(loaded), record)) loaded.setDate(calendar_.today());
-    readFields(progressFields(loaded), record);
+    const std::vector<Field> date = dateFields(loaded);
+    const std::vector<Field> progress = progressFields(loaded);
+    const Reading dateRead = readFields(date, record);
+    if (!dateRead.complete) loaded.setDate(calendar_.today());
+    const Reading progressRead = readFields(progress, record);
+    // The first save would replace the values that were not used, which may be all that shows what went
+    // wrong.
+    if (whole && reportResets(date, dateRead, progressRead, record)) store_.keepCopy(kRecordName);
+
     static_cast<SavedProgress&>(GameDB) = loaded;
     GameDB.gotDailyLogin = false;
     return true;

@@ -8,20 +8,32 @@
 namespace platform {
 
 /// Keeps each record as `<name>.json` in one folder. A write is atomic and reaches the disk before it
-/// returns.
+/// returns. A record may be a link to a file elsewhere: that file is read and replaced, and the link stays.
 class FileRecordStore : public RecordStore {
 public:
-    /// An empty `folder` means that there is nowhere to save: nothing is found and every write fails.
-    explicit FileRecordStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    /// Records are read only from regular files of at most this size; a real one is a few kilobytes.
+    static constexpr std::size_t kMostBytes = 1 << 20;
 
+    /// Locks the folder for this process until the store is destroyed or the process ends, however it ends.
+    /// Throws std::runtime_error when another process holds it. An empty `folder` means that there is
+    /// nowhere to save: nothing is found and every write fails.
+    explicit FileRecordStore(std::filesystem::path folder);
+    FileRecordStore(const FileRecordStore&) = delete;
+    FileRecordStore& operator=(const FileRecordStore&) = delete;
+    ~FileRecordStore() override;
+
+    /// Also removes the temporary files that writes ended before their time left beside the record.
     std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
     void setAside(const std::string& name) override;
+    void keepCopy(const std::string& name) override;
 
 private:
     std::filesystem::path pathOf(const std::string& name) const { return folder_ / (name + ".json"); }
 
     std::filesystem::path folder_;
+    /// The open folder that carries the lock, or -1 when there is none.
+    int lock_ = -1;
     /// Damaged records that could not be moved aside, and so must not be written over.
     std::set<std::string> kept_;
 };

@@ -18,6 +18,9 @@ public:
 
     /// Keeps a damaged record under another name, so that the next write does not destroy it.
     virtual void setAside(const std::string& name) = 0;
+
+    /// Keeps a copy of the record as it is under that other name, and leaves the record in its place.
+    virtual void keepCopy(const std::string& name) = 0;
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include <csignal>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +65,31 @@ TEST_F(RecordFile, KillingTheProcessWhileItSavesAlwaysLeavesAWholeRecord) {
         ASSERT_TRUE(left == versions[0] || left == versions[1]) << left.size() << " bytes in round " << round;
         survivors.insert(left);
     }
+}
+
+TEST_F(RecordFile, OneProcessAtATimeOwnsTheFolderAndAKilledOneLetsGo) {
+    const auto open = [](const test::TemporaryFolder& where) { FileRecordStore another(where.path()); };
+    EXPECT_THAT([&] { open(folder); }, testing::ThrowsMessage<std::runtime_error>(
+                                           testing::HasSubstr("the game is already running")));
+
+    const test::TemporaryFolder shared;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t owner = fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        const FileRecordStore owned(shared.path());
+        _exit(write(ready[1], "!", 1) == 1 ? pause() : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    EXPECT_THROW(open(shared), std::runtime_error);
+
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+    EXPECT_NO_THROW(open(shared));
+    close(ready[0]);
+    close(ready[1]);
 }
 
 } // namespace

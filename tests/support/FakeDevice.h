@@ -13,6 +13,7 @@ namespace test {
 struct MemoryRecords : platform::RecordStore {
     std::map<std::string, std::string> texts;
     std::vector<std::string> setAsideTexts;
+    std::vector<std::string> copiedTexts;
     int writes = 0;
     bool failing = false;
 
@@ -28,6 +29,7 @@ struct MemoryRecords : platform::RecordStore {
     }
 
     void setAside(const std::string& name) override { setAsideTexts.push_back(texts.extract(name).mapped()); }
+    void keepCopy(const std::string& name) override { copiedTexts.push_back(texts.at(name)); }
 };
 
 struct FakeCalendar : platform::Calendar {

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -27,12 +28,15 @@ protected:
         fs::rename(prefix, folder);
     }
 
-    Process launch(const std::string& environment) const {
-        return Process(fmt::format("env -i HOME='{0}' {1} '{2}/brakko' 2>'{0}/errors'", home.path().string(),
-                                   environment, folder.string()));
+    /// What it says on stderr goes to the file `errorsFile` in the home folder.
+    Process launch(const std::string& environment, const std::string& errorsFile = "errors") const {
+        return Process(fmt::format("env -i HOME='{0}' {1} '{2}/brakko' 2>'{0}/{3}'", home.path().string(),
+                                   environment, folder.string(), errorsFile));
     }
 
-    std::string errors() const { return contentsOf(home.path() / "errors"); }
+    std::string errors(const std::string& errorsFile = "errors") const {
+        return contentsOf(home.path() / errorsFile);
+    }
 
     void playFromLaunchIntoAnEscapeAndBack(const std::string& audio) const {
         const VirtualScreen screen;
@@ -89,6 +93,27 @@ TEST_F(Program, NamesAMissingOrDamagedAssetAndEnds) {
         fs::resize_file(folder / file, fs::file_size(folder / file) / 2);
         expectNamed(file);
     }
+}
+
+TEST_F(Program, ASecondCopySaysThatTheGameIsRunningAndEnds) {
+    const VirtualScreen screen;
+    const MousePlayer player(screen);
+    const std::string display = "SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name();
+    {
+        Process first = launch(display);
+        ASSERT_NO_THROW(player.goToMenu()) << errors();
+        Process second = launch(display, "second errors");
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_THAT(errors("second errors"),
+                    testing::MatchesRegex("brakko: the game is already running[^\n]*\n"));
+        kill(first.id(), SIGKILL);
+    }
+
+    // The lock ends with the copy that held it, however it ended.
+    Process third = launch(display);
+    ASSERT_NO_THROW(player.goToMenu()) << errors();
+    player.quit();
+    EXPECT_EQ(third.exitCode(), 0) << errors();
 }
 
 } // namespace

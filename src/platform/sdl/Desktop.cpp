@@ -26,9 +26,9 @@ std::filesystem::path assetFolder() {
 }
 
 Desktop::Desktop(const char* maker, const char* title, Size windowSize, UnpackAhead* unpackAhead)
-    : window_(title, windowSize),
+    : records_(takePath(SDL_GetPrefPath(maker, title))),
+      window_(title, windowSize),
       renderer_(window_, unpackAhead),
-      records_(takePath(SDL_GetPrefPath(maker, title))),
       device_{.renderer = renderer_,
               .audio = audio_,
               .records = records_,

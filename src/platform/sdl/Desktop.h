@@ -42,10 +42,11 @@ private:
     TouchInput mouseTouch(TouchPhase phase, int x, int y) const;
     TouchInput fingerTouch(TouchPhase phase, const SDL_TouchFingerEvent& finger) const;
 
+    /// First, so that a second copy of the game ends before it opens a window.
+    FileRecordStore records_;
     SdlWindow window_;
     SdlRenderer renderer_;
     SdlAudio audio_;
-    FileRecordStore records_;
     SystemCalendar calendar_;
     DesktopServices services_;
     Device device_;

@@ -1,15 +1,27 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "game/Game.h"
 #include "game/database/GameDB.h"
+#include "platform/FileRecordStore.h"
 #include "support/GameDriver.h"
+#include "support/TemporaryFolder.h"
 
 namespace test {
 namespace {
 
 using namespace game;
 using nlohmann::json;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 const json kVeteran = json::parse(R"({
     "created": true, "DATENOW": 3.0, "MONTHNOW": 0, "YEARNOW": 2024,
@@ -147,6 +159,193 @@ TEST_F(SaveRecord, RewardsDoNotOverflowAHugeBalance) {
 
     services.video.notify({true, "AdFinished"});
     EXPECT_EQ(saved()["TOTALCOIN"], 2147483647);
+}
+
+std::string contentsOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+/// The record in a folder of its own, as the desktop keeps it.
+class SaveFile : public testing::Test {
+protected:
+    /// Opens the record as the program does at its start, after the store before has let go of the folder.
+    void open() {
+        cache.reset();
+        store.reset();
+        testing::internal::CaptureStderr();
+        store.emplace(folder.path());
+        cache.emplace(*store, calendar);
+        cache->initialize();
+        told = testing::internal::GetCapturedStderr();
+    }
+
+    fs::path record() const { return folder.path() / "Brakko_saves.json"; }
+    fs::path firstAside() const { return folder.path() / "Brakko_saves.json.damaged-1"; }
+
+    json saved() {
+        cache->flushData();
+        return json::parse(contentsOf(record()));
+    }
+
+    static std::set<std::string> filesIn(const fs::path& where) {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(where))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    void expectNewGame() const {
+        SavedProgress fresh;
+        fresh.setDate(calendar.date);
+        EXPECT_TRUE(static_cast<SavedProgress&>(GameDB) == fresh);
+    }
+
+    test::TemporaryFolder folder;
+    FakeCalendar calendar;
+    std::optional<platform::FileRecordStore> store;
+    std::optional<LocalCache> cache;
+    /// What the last open() said on stderr.
+    std::string told;
+};
+
+TEST_F(SaveFile, WhatIsNoSmallRegularFileIsSetAsideAtOnceAndANewGameStarts) {
+    const auto linkToZeros = [&] { fs::create_symlink("/dev/zero", record()); };
+    const auto pipe = [&] { ASSERT_EQ(mkfifo(record().c_str(), 0600), 0); };
+    const auto folderInItsPlace = [&] { fs::create_directory(record()); };
+    // It would load, were it not far larger than any record.
+    const auto huge = [&] {
+        const std::string text = kVeteran.dump(2);
+        folder.write(record().filename(), text + std::string(platform::FileRecordStore::kMostBytes, ' '));
+    };
+    for (const auto& [make, kind] : std::initializer_list<std::pair<std::function<void()>, fs::file_type>>{
+             {linkToZeros, fs::file_type::symlink},
+             {pipe, fs::file_type::fifo},
+             {folderInItsPlace, fs::file_type::directory},
+             {huge, fs::file_type::regular}}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        make();
+        // A start that hangs or fills the memory ends the test.
+        alarm(30);
+        open();
+        alarm(0);
+        expectNewGame();
+        EXPECT_THAT(told, HasSubstr(record().string()));
+        EXPECT_EQ(fs::symlink_status(record()).type(), fs::file_type::not_found);
+        EXPECT_EQ(fs::symlink_status(firstAside()).type(), kind);
+        fs::remove_all(firstAside());
+    }
+}
+
+TEST_F(SaveFile, LeftoversOfWritesCutShortAreRemovedWhenTheRecordIsOpened) {
+    folder.write("Brakko_saves.json", kVeteran.dump(2));
+    for (const char* left : {"Brakko_saves.json.4242.tmp", "Brakko_saves.json.17.tmp"})
+        folder.write(left, kVeteran.dump(2).substr(0, 100));
+    for (const char* kept : {"Brakko_saves.json.damaged-1", "Brakko_saves.json.old.tmp", "notes.json.5.tmp"})
+        folder.write(kept, "kept");
+
+    open();
+    EXPECT_EQ(GameDB.TOTALCOIN, 123456);
+    EXPECT_THAT(filesIn(folder.path()),
+                testing::ElementsAre("Brakko_saves.json", "Brakko_saves.json.damaged-1",
+                                     "Brakko_saves.json.old.tmp", "notes.json.5.tmp"));
+}
+
+TEST_F(SaveFile, ARecordThatIsALinkStaysALinkThroughSavesAndDamage) {
+    const test::TemporaryFolder synced;
+    const fs::path linked = synced.path() / "save.json";
+    synced.write("save.json", kVeteran.dump(2));
+    fs::create_symlink(fs::relative(linked, folder.path()), record());
+
+    open();
+    EXPECT_EQ(GameDB.TOTALCOIN, 123456);
+    GameDB.TOTALCOIN = 5;
+    EXPECT_EQ(saved()["TOTALCOIN"], 5);
+    EXPECT_TRUE(fs::is_symlink(record()));
+    EXPECT_EQ(json::parse(contentsOf(linked))["TOTALCOIN"], 5);
+
+    // A damaged file is set aside where it is, and the next save goes through the link again.
+    synced.write("save.json", "{ damaged");
+    open();
+    expectNewGame();
+    EXPECT_EQ(contentsOf(synced.path() / "save.json.damaged-1"), "{ damaged");
+    EXPECT_EQ(saved()["TOTALCOIN"], 0);
+    EXPECT_TRUE(fs::is_symlink(record()));
+    EXPECT_EQ(filesIn(synced.path()), (std::set<std::string>{"save.json", "save.json.damaged-1"}));
+    EXPECT_EQ(filesIn(folder.path()), (std::set<std::string>{"Brakko_saves.json"}));
+}
+
+TEST_F(SaveFile, ABadValueIsNamedAndTheRecordIsCopiedAsItWasBeforeTheFirstSave) {
+    const struct {
+        json damage;
+        const char* said;
+    } cases[]{
+        {{{"TOTALCOIN", "Nobody"}}, R"(TOTALCOIN "Nobody" is not valid; it is reset to 0)"},
+        {{{"TOTALCOIN", 1.5}}, "TOTALCOIN 1.5 is not valid; it is reset to 0"},
+        {{{"TOTALCOIN", json::array({1})}}, "TOTALCOIN [1] is not valid; it is reset to 0"},
+        {{{"TOTALCOIN", 1e29}}, "TOTALCOIN 1e+29 is not valid; it is reset to 0"},
+        {{{"HERO_ACTIVE", "Vo_Dragon"}},
+         R"(HERO_ACTIVE "Vo_Dragon" is not valid; it is reset to "Zu_Default")"},
+        {{{"MONTHNOW", 12}}, "MONTHNOW 12 is not valid; it is reset to 2"},
+        // Neither is damage: a day of 0 asks for today's date.
+        {json::object(), nullptr},
+        {{{"DATENOW", 0}}, nullptr},
+    };
+    for (const auto& [damage, said] : cases) {
+        SCOPED_TRACE(damage.dump());
+        json stored = kVeteran;
+        stored.merge_patch(damage);
+        const std::string text = stored.dump(2) + '\n';
+        folder.write("Brakko_saves.json", text);
+
+        open();
+        if (said) {
+            EXPECT_THAT(told, HasSubstr(said));
+            EXPECT_EQ(contentsOf(firstAside()), text);
+            EXPECT_NE(saved(), stored);
+            EXPECT_EQ(contentsOf(firstAside()), text);
+        } else {
+            EXPECT_EQ(told, "");
+            EXPECT_FALSE(fs::exists(firstAside()));
+        }
+        fs::remove(firstAside());
+    }
+}
+
+TEST_F(SaveFile, ALineThatNoLongerParsesLosesOnlyItsKey) {
+    const std::string whole = kVeteran.dump(2) + '\n';
+    const struct {
+        std::string line;
+        std::string damaged;
+        const char* lost;
+    } cases[]{
+        {R"("TOTALCOIN": 123456)", "\"TOTALCOIN\": 12s456", "TOTALCOIN"},
+        {R"("TOTALCOIN": 123456)", R"("TOTALCOIN": 1e400)", "TOTALCOIN"},
+        {R"("HERO_ACTIVE": "Vo_Lion")", R"("HERO_ACTIVE": "Vo_\ud800")", "HERO_ACTIVE"},
+        {R"("HERO_ACTIVE": "Vo_Lion")", "\"HERO_ACTIVE\": \"Vo_L\xFFon\"", "HERO_ACTIVE"},
+        {R"("KILLCOUNT": 450)", R"("KILLCOUNT"; 450)", "KILLCOUNT"},
+        {R"("created": true)", R"("created": trud)", nullptr},
+        {"}\n", "", nullptr},
+    };
+    for (const auto& [line, damaged, lost] : cases) {
+        SCOPED_TRACE(damaged);
+        std::string text = whole;
+        text.replace(text.find(line), line.size(), damaged);
+        folder.write("Brakko_saves.json", text);
+
+        open();
+        EXPECT_EQ(contentsOf(firstAside()), text);
+        EXPECT_FALSE(GameDB.gotDailyLogin);
+        json expected = kVeteran;
+        if (lost) {
+            EXPECT_THAT(told, HasSubstr(fmt::format("42 of the 43 saved values are kept; lost: {}\n", lost)));
+            const json fresh{{"TOTALCOIN", 0}, {"HERO_ACTIVE", "Zu_Default"}, {"KILLCOUNT", 0}};
+            expected[lost] = fresh.at(lost);
+        } else {
+            EXPECT_THAT(told, HasSubstr("43 of the 43 saved values are kept\n"));
+        }
+        EXPECT_EQ(saved(), expected);
+        fs::remove(firstAside());
+    }
 }
 
 } // namespace
