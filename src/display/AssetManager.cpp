@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "display/Stage.h"
 #include "platform/AssetError.h"
 
@@ -42,7 +44,8 @@ const auto& findOrThrow(const Map& map, std::string_view name, const char* reaso
 void AssetManager::enqueue(std::string_view folder) {
     const fs::path path = Stage::current().device().appDir / folder;
     const std::size_t queued = queue_.size();
-    for (const fs::path& file : filesUnder(path)) {
+    const std::vector<fs::path> files = filesUnder(path);
+    for (const fs::path& file : files) {
         if (file.filename() == "index.json") {
             for (const AtlasPage& page : readAtlasIndex(file))
                 enqueueJob(page.file, [this, page] { loadPage(page); });
@@ -50,10 +53,15 @@ void AssetManager::enqueue(std::string_view folder) {
             enqueueJob(file, [this, file] {
                 sounds_[file.stem()] = Stage::current().device().audio.loadSound(file);
             });
+        } else if (file.extension() == ".zst" &&
+                   !std::ranges::binary_search(files, file.parent_path() / "index.json")) {
+            throw platform::AssetError((file.parent_path() / "index.json").string(), "it is missing");
         }
     }
     if (queue_.size() == queued)
-        throw platform::AssetError(path.string(), "it has no atlas index and no sound");
+        throw platform::AssetError((path / "index.json").string(),
+                                   "it is missing, and there is no sound beside it");
+    folders_.push_back(path);
 }
 
 void AssetManager::enqueueJob(const fs::path& file, std::function<void()> run) {
@@ -97,6 +105,7 @@ void AssetManager::purge() {
     textures_.clear();
     sequences_.clear();
     sounds_.clear();
+    folders_.clear();
 }
 
 Texture AssetManager::getTexture(std::string_view name) const {
@@ -116,7 +125,12 @@ Frames AssetManager::getTextures(std::string_view prefix) const {
 }
 
 std::shared_ptr<platform::Sound> AssetManager::getSound(std::string_view id) const {
-    return findOrThrow(sounds_, id, "there is no such sound");
+    if (const auto found = sounds_.find(id); found != sounds_.end()) return found->second;
+    // Each sound is the file of its name in one of the folders.
+    std::vector<std::string> files;
+    for (const fs::path& folder : folders_) files.push_back((folder / id).string() + ".wav");
+    throw platform::AssetError(files.empty() ? std::string(id) : fmt::format("{}", fmt::join(files, " or ")),
+                               "it is missing");
 }
 
 } // namespace display

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/AtlasIndex.h"
 #include "display/Subscription.h"
@@ -53,6 +54,8 @@ private:
     void loadPage(const AtlasPage& page);
 
     std::deque<Job> queue_;
+    /// The folders queued since the last purge, which a missing sound is looked for in.
+    std::vector<std::filesystem::path> folders_;
     Subscription loading_;
     ByName<Texture> textures_;
     mutable ByName<Frames> sequences_;

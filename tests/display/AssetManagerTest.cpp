@@ -49,13 +49,19 @@ TEST_F(Assets, APurgeCancelsTheLoad) {
 TEST_F(Assets, WhatIsMissingOrDamagedIsNamed) {
     folder.write("bare/readme.txt", "");
     folder.write("pageless/index.json", R"({"pages": ["gone.tga.zst"], "regions": {}})");
+    folder.write("halfway/index.json", R"({"pages": [], "regions": {"a": {"size": [1, 1]}}})");
+    folder.write("halfway/lost/page0.tga.zst", "");
     load("art");
     step();
 
     const std::pair<const char*, std::function<void()>> cases[] = {
-        {"nowhere", [&] { load("nowhere"); }},           {"bare", [&] { load("bare"); }},
-        {"gone.tga.zst", [&] { load("pageless"); }},     {"run_", [&] { assets.getTexture("run_"); }},
-        {"walk_", [&] { assets.getTextures("walk_"); }}, {"sfx_none", [&] { assets.getSound("sfx_none"); }},
+        {"nowhere", [&] { load("nowhere"); }},
+        {"bare", [&] { load("bare"); }},
+        {"gone.tga.zst", [&] { load("pageless"); }},
+        {"halfway/lost/index.json", [&] { load("halfway"); }},
+        {"run_", [&] { assets.getTexture("run_"); }},
+        {"walk_", [&] { assets.getTextures("walk_"); }},
+        {"sfx_none", [&] { assets.getSound("sfx_none"); }},
     };
     for (const auto& [name, attempt] : cases) {
         EXPECT_THAT(attempt, testing::ThrowsMessage<platform::AssetError>(testing::HasSubstr(name)));

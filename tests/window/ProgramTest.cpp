@@ -95,6 +95,17 @@ TEST_F(Program, NamesAMissingOrDamagedAssetAndEnds) {
     }
 }
 
+TEST_F(Program, NamesAMissingFileByItsPath) {
+    const VirtualScreen screen;
+    // Each is noticed earlier than the one before.
+    for (const char* file : {"assets_sound/bgm_combotime.wav", "assets_loading/index.json"}) {
+        fs::remove(folder / file);
+        EXPECT_EQ(launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name()).exitCode(), 1);
+        EXPECT_THAT(errors(), testing::HasSubstr(
+                                  fmt::format("cannot load {}: it is missing", (folder / file).string())));
+    }
+}
+
 TEST_F(Program, ASecondCopySaysThatTheGameIsRunningAndEnds) {
     const VirtualScreen screen;
     const MousePlayer player(screen);
