@@ -153,7 +153,7 @@ TEST_F(Package, RunsFromWhereItIsUnpacked) {
 /// Only one test at a time, in any build on this machine, may install the package.
 class SystemLock {
 public:
-    SystemLock() : file_(open("/run/lock/brakko-package-test", O_CREAT | O_RDWR, 0644)) {
+    SystemLock() : file_(open("/run/lock/brakko-package-test", O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
         if (file_ >= 0) flock(file_, LOCK_EX);
     }
     SystemLock(const SystemLock&) = delete;

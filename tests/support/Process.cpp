@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +21,16 @@ bool eventually(const std::function<bool()>& done) {
 
 Process::Process(const std::string& command) {
     const std::string line = "exec " + command;
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("cannot start " + command);
-    if (pid_ == 0) _exit(execl("/bin/sh", "sh", "-c", line.c_str(), nullptr));
+    if (pid_ == 0) {
+        // A test that is killed, as on a time-out, takes what it started with it, so that no game or X server
+        // of a test is left running.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(EXIT_FAILURE);
+        _exit(execl("/bin/sh", "sh", "-c", line.c_str(), nullptr));
+    }
 }
 
 Process::~Process() {
