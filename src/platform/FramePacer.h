@@ -94,8 +94,6 @@ public:
     /// between the last two.
     void drawNext(Application& application, Renderer& renderer, const std::function<bool()>& closing);
 
-    const RefreshPacer& refresh() const { return refresh_; }
-
 private:
     LoopClock& clock_;
     FramePacer frames_;
