@@ -81,7 +81,7 @@ void Container::release() {
 }
 
 void Container::notePlace(unsigned long long frame, Point toStage) {
-    if (!visible || alpha <= 0) return;
+    if (!drawn()) return;
     DisplayObject::notePlace(frame, toStage);
     const Point childToStage{toStage.x * scaleX, toStage.y * scaleY};
     for (const auto& child : children_) child->notePlace(frame, childToStage);

@@ -74,13 +74,13 @@ DisplayObject* DisplayObject::hitTest(Point point) {
 }
 
 void DisplayObject::render(Painter& painter, const Transform& parentToScreen, double parentAlpha) {
-    if (!visible || alpha <= 0) return;
+    if (!drawn()) return;
     const Transform place = painter.blend().place(track_, transform(), parentToScreen);
     paint(painter, parentToScreen * place, parentAlpha * alpha);
 }
 
 void DisplayObject::notePlace(unsigned long long frame, Point toStage) {
-    if (!visible || alpha <= 0) return;
+    if (!drawn()) return;
     const Transform now = transform();
     if (track_.notedIn + 1 != frame) {
         track_.step = {};

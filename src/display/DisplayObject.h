@@ -120,6 +120,8 @@ protected:
     /// Notes where the object is, if it is drawn, as the frame `frame` begins. `toStage` turns the parent's
     /// units into the stage's.
     virtual void notePlace(unsigned long long frame, Point toStage);
+    /// Whether the object is drawn at all, and so noted as frames begin.
+    bool drawn() const { return visible && alpha > 0; }
 
 private:
     friend class Container;
