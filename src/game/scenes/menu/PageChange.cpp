@@ -10,6 +10,19 @@ constexpr int kChangeFrames = 20;
 /// The arriving page's invisible touch areas come alive once this few frames are left.
 constexpr int kTouchAreaFrames = 2;
 
+/// Hands the part of the menu that makes up `page` to `use`.
+template <class Use>
+decltype(auto) withPage(const MenuScene& scene, MenuPage page, Use use) {
+    switch (page) {
+        case MenuPage::Home: return use(scene.home);
+        case MenuPage::Character: return use(scene.character);
+        case MenuPage::Customize: return use(scene.customize);
+        case MenuPage::PowerUp: return use(scene.powerup);
+        case MenuPage::Setting: return use(scene.setting);
+    }
+    return use(scene.home);
+}
+
 } // namespace
 
 void MenuScene::openPage(MenuPage page) {
@@ -37,15 +50,8 @@ void MenuScene::initializePage(MenuPage page) {
 }
 
 menu::Children MenuScene::stackingOf(MenuPage page) const {
-    Image* icon = frame.icon_top[page];
-    switch (page) {
-        case MenuPage::Home: return listOf(icon, home.stacking());
-        case MenuPage::Character: return listOf(icon, character.stacking());
-        case MenuPage::Customize: return listOf(icon, customize.stacking());
-        case MenuPage::PowerUp: return listOf(icon, powerup.stacking());
-        case MenuPage::Setting: return listOf(icon, setting.stacking());
-    }
-    return {};
+    return withPage(*this, page,
+                    [&](const auto& shown) { return listOf(frame.icon_top[page], shown.stacking()); });
 }
 
 void MenuScene::animateChangeMenu() {
@@ -61,14 +67,7 @@ void MenuScene::animateChangeMenu() {
 }
 
 const menu::Children& MenuScene::slidingOf(MenuPage page) const {
-    switch (page) {
-        case MenuPage::Home: return home.sliding;
-        case MenuPage::Character: return character.sliding;
-        case MenuPage::Customize: return customize.sliding;
-        case MenuPage::PowerUp: return powerup.sliding;
-        case MenuPage::Setting: return setting.sliding;
-    }
-    return home.sliding;
+    return withPage(*this, page, [](const auto& shown) -> const menu::Children& { return shown.sliding; });
 }
 
 void MenuScene::stepPage(MenuPage page, double step) {
