@@ -78,7 +78,7 @@ void drawCalls(benchmark::State& state) {
     double changes = 0, mostChanges = 0, quads = 0, covered = 0;
     for (auto _ : state) {
         stage.play(1);
-        stage.driver.app().render();
+        stage.driver.app().render(1);
         changes += static_cast<double>(renderer.batches.size());
         mostChanges = std::max(mostChanges, static_cast<double>(renderer.batches.size()));
         for (const test::FakeRenderer::Batch& batch : renderer.batches) {
@@ -101,9 +101,8 @@ void drawnFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         stage.play(1);
-        stage.driver.renderer.setFrameTiming(interpolated ? 0.5 : 1, true);
         state.ResumeTiming();
-        stage.driver.app().render();
+        stage.driver.app().render(interpolated ? 0.5 : 1);
     }
 }
 BENCHMARK(drawnFrame)

@@ -1,7 +1,9 @@
 #include "display/Stage.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "display/Painter.h"
 
@@ -59,12 +61,12 @@ void Stage::advance() {
     disposed_.clear();
 }
 
-void Stage::render() {
+void Stage::render(double phase) {
     platform::Renderer& renderer = device_.renderer;
-    renderer.beginFrame(viewport_);
+    renderer.beginFrame(viewport_, std::exchange(drawnFrame_, frame_) != frame_);
     const Transform screen = toScreen();
     Painter painter(renderer, viewport_,
-                    {.phase = renderer.framePhase(), .frame = frame_, .pixelsPerUnit = screen.scaleX});
+                    {.phase = std::clamp(phase, 0.0, 1.0), .frame = frame_, .pixelsPerUnit = screen.scaleX});
     root_.render(painter, screen, 1);
     painter.flush();
     renderer.endFrame();

@@ -43,8 +43,9 @@ public:
     /// One frame: a slice of each load, touches, the clock, the frame handlers, and freeing what was disposed
     /// of. It first notes where everything that is drawn stands.
     void advance();
-    /// Draws the tree at the renderer's frame phase, between the places of the last two frames.
-    void render();
+    /// Draws the tree at `phase` between the places of the last two frames, from 0 (the frame before the
+    /// last) to 1 (the last, as it stands).
+    void render(double phase);
 
     /// Takes a touch in screen pixels. It is delivered with the next frame.
     void touch(const platform::TouchInput& input);
@@ -60,6 +61,7 @@ private:
     Rect viewport_;
     bool running_ = true;
     unsigned long long frame_ = 0;
+    unsigned long long drawnFrame_ = 0;
     FontBook fonts_;
     Clock clock_;
     CallList loads_;

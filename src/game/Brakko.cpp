@@ -79,8 +79,8 @@ void Brakko::frame() {
     stage_.advance();
 }
 
-void Brakko::render() {
-    stage_.render();
+void Brakko::render(double phase) {
+    stage_.render(phase);
 }
 
 void Brakko::touch(const platform::TouchInput& input) {

@@ -17,7 +17,7 @@ public:
     ~Brakko() override;
 
     void frame() override;
-    void render() override;
+    void render(double phase) override;
     void touch(const platform::TouchInput& input) override;
     bool keyPressed(platform::Key key) override;
     void activate() override;

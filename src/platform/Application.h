@@ -22,7 +22,9 @@ public:
 
     /// Advances the game by exactly 1/60 s.
     virtual void frame() = 0;
-    virtual void render() = 0;
+    /// Draws a picture at `phase` between the game's last two frames, from 0 (the frame before the last) to 1
+    /// (the last, as it stands).
+    virtual void render(double phase) = 0;
 
     virtual void touch(const TouchInput& input) = 0;
     /// Returns whether the key was consumed.

@@ -88,14 +88,12 @@ void FrameSchedule::restart() {
     refresh_.restart(now);
 }
 
-void FrameSchedule::drawNext(Application& application, Renderer& renderer,
-                             const std::function<bool()>& closing) {
+void FrameSchedule::drawNext(Application& application, const std::function<bool()>& closing) {
     const FramePacer::Time shownAt = refresh_.nextPictureAt();
     if (refresh_.pacedByClock()) clock_.sleepUntil(shownAt);
     const int frames = frames_.takeDueFrames(shownAt);
     for (int i = 0; i < frames && !closing(); ++i) application.frame();
-    renderer.setFrameTiming(frames_.phaseAt(shownAt), frames > 0);
-    application.render();
+    application.render(frames_.phaseAt(shownAt));
     refresh_.presented(clock_.now());
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "platform/Application.h"
-#include "platform/Renderer.h"
 
 namespace platform {
 
@@ -92,7 +91,7 @@ public:
 
     /// Runs the frames that are due, unless `closing` comes true between them, and draws the next picture
     /// between the last two.
-    void drawNext(Application& application, Renderer& renderer, const std::function<bool()>& closing);
+    void drawNext(Application& application, const std::function<bool()>& closing);
 
 private:
     LoopClock& clock_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -59,26 +58,11 @@ public:
     virtual double textWidth(const Font& font, const std::string& text) = 0;
     virtual std::shared_ptr<Surface> rasterise(const TextBlock& block) = 0;
 
-    /// Clears the screen and clips all drawing to `viewport` until the frame ends.
-    virtual void beginFrame(const Rect& viewport) = 0;
+    /// Clears the screen and clips all drawing to `viewport` until the frame ends. `afterGameFrame` says
+    /// whether a frame of the game has run since the last picture.
+    virtual void beginFrame(const Rect& viewport, bool afterGameFrame) = 0;
     virtual void draw(const Surface& surface, std::span<const Quad> quads) = 0;
     virtual void endFrame() = 0;
-
-    /// Where the next picture falls between the game's last two frames, from 0 (the frame before the last)
-    /// to 1 (the last, as it stands).
-    double framePhase() const { return framePhase_; }
-    /// The frame loop says so before each picture, and whether a frame has run since the last.
-    void setFrameTiming(double phase, bool afterFrame) {
-        framePhase_ = std::clamp(phase, 0.0, 1.0);
-        afterFrame_ = afterFrame;
-    }
-
-protected:
-    bool afterFrame() const { return afterFrame_; }
-
-private:
-    double framePhase_ = 1;
-    bool afterFrame_ = true;
 };
 
 } // namespace platform

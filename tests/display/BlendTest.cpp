@@ -71,12 +71,10 @@ TEST_F(Blend, WhatMovedSteadilyIsDrawnOnItsWayAndWhatAppearedOrJumpedWhereItIs) 
         });
         step(2);
 
-        fake.renderer.setFrameTiming(0.25, true);
-        stage.render();
+        stage.render(0.25);
         EXPECT_DOUBLE_EQ(fake.renderer.batches.at(0).at(0).target.x / 2, c.drawnX);
         // At the end of the way it is shown as the last frame left it.
-        fake.renderer.setFrameTiming(1, true);
-        stage.render();
+        stage.render(1);
         EXPECT_DOUBLE_EQ(fake.renderer.batches.at(0).at(0).target.x / 2,
                          parent->x + picture->x * c.parentScale);
         parent->dispose();
@@ -94,8 +92,7 @@ TEST_F(Blend, AnObjectThatCameWithTheLastFrameOrAfterItIsDrawnWhereItIs) {
     // As a page that a touch handler builds between frames.
     place(root, {300, 0, 10, 10});
 
-    fake.renderer.setFrameTiming(0.5, true);
-    stage.render();
+    stage.render(0.5);
     std::vector<double> drawn;
     for (const auto& quad : fake.renderer.batches.at(0)) drawn.push_back(quad.target.x / 2);
     EXPECT_THAT(drawn, testing::ElementsAre(6, 200, 300));

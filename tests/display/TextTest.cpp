@@ -30,18 +30,18 @@ TEST(TextLayout, WrapsAndShrinksUntilItFits) {
 TEST_F(Text, IsRasterisedAtItsSizeOnScreenAndOnlyWhenThatOrTheWordsChange) {
     const auto& rasterised = fake.renderer.rasterised;
     auto* field = root.add<TextField>(Size{100, 20}, "128", TextStyle{.size = 10});
-    stage.render();
+    stage.render(1);
     field->setText("128");
     field->x += 3.3;
     field->alpha = 0.5;
-    stage.render();
+    stage.render(1);
     ASSERT_EQ(rasterised.size(), 1U);
     EXPECT_EQ(rasterised.back().font.pixelSize, 20);
 
     field->setText("129");
-    stage.render();
+    stage.render(1);
     root.setScale(4);
-    stage.render();
+    stage.render(1);
     ASSERT_EQ(rasterised.size(), 3U);
     EXPECT_EQ(rasterised.back().font.pixelSize, 80);
 }
@@ -59,7 +59,7 @@ TEST_F(Text, IsAlignedInItsBox) {
     for (const auto& c : cases) {
         const TextStyle style{.size = 10, .hAlign = c.horizontal, .vAlign = c.vertical};
         auto* field = root.add<TextField>(Size{100, 50}, "four", style);
-        stage.render();
+        stage.render(1);
         EXPECT_EQ(fake.renderer.batches.at(0).at(0).target.centre(), c.centre);
         field->dispose();
     }

@@ -80,7 +80,7 @@ TEST_F(Tree, AlphaIsClampedOnEveryWriteAndInherited) {
     image->alpha = -3;
     image->alpha += 0.5;
 
-    stage.render();
+    stage.render(1);
     EXPECT_EQ(fake.renderer.batches.at(0).at(0).alpha, 0.25);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Tree, ConsecutiveSpritesOfOnePageAreOneBatchInStackingOrder) {
     place(*root.add<Container>(), {20, 0, 10, 10});
     root.add<Image>(texture({10, 10}, other));
     const auto batchSizes = [&] {
-        stage.render();
+        stage.render(1);
         std::vector<std::size_t> sizes;
         for (const auto& batch : fake.renderer.batches) sizes.push_back(batch.size());
         return sizes;
@@ -106,7 +106,7 @@ TEST_F(Tree, ARepeatedPictureIsDrawnCellByCellAndPieceByPiece) {
     const Pieces pieces = std::make_shared<std::vector<Piece>>(
         std::vector<Piece>{{{0, 0, 8, 8}, {2, 6, 4, 4}}, {{8, 0, 1, 1}, {6, 0, 10, 10}}});
     root.add<Image>(std::make_shared<Region>(Region{"", page, pieces, {40, 10}, 2, 1}));
-    stage.render();
+    stage.render(1);
 
     const auto& quads = fake.renderer.batches.at(0);
     ASSERT_EQ(quads.size(), 4U);

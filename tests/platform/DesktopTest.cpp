@@ -67,7 +67,7 @@ protected:
         SDL_Event quit{SDL_QUIT};
         if (++frames == 3) SDL_PushEvent(&quit);
     }
-    void render() override { told.push_back("render"); }
+    void render(double) override { told.push_back("render"); }
     void touch(const TouchInput& input) override {
         constexpr const char* kPhases[] = {"down", "move", "up"};
         told.push_back(fmt::format("{} {} at {},{}", input.finger, kPhases[static_cast<int>(input.phase)],

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/FramePacer.h"
-#include "support/FakeRenderer.h"
 #include "support/VirtualDisplay.h"
 
 namespace platform {
@@ -47,7 +46,7 @@ struct Counted : Application {
     explicit Counted(test::VirtualDisplay& shownOn) : display(shownOn) {}
 
     void frame() override { ++frames; }
-    void render() override {
+    void render(double) override {
         display.present();
         ++pictures;
     }
@@ -86,10 +85,9 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         SCOPED_TRACE(machine.name);
         test::VirtualDisplay display(machine.hertz, machine.waitsForVsync, machine.drawing);
         Counted counted(display);
-        test::FakeRenderer renderer;
         FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
         const FramePacer::Time start = display.now();
-        while (display.now() - start < 20s) schedule.drawNext(counted, renderer, [] { return false; });
+        while (display.now() - start < 20s) schedule.drawNext(counted, [] { return false; });
 
         EXPECT_NEAR(counted.frames, 20 * 60, 2);
         EXPECT_NEAR(counted.pictures / 20.0, machine.picturesASecond, machine.picturesASecond / 50);

@@ -15,7 +15,7 @@ const fs::path kAssets = BRAKKO_ASSET_DIR;
 std::vector<std::uint8_t> drawn(test::OffscreenRenderer& renderer, const Surface& surface) {
     const Size size = surface.size();
     const Quad whole{{0, 0, size.width, size.height}, {0, 0, size.width, size.height}};
-    renderer.beginFrame({0, 0, 300, 100});
+    renderer.beginFrame({0, 0, 300, 100}, true);
     renderer.draw(surface, std::span(&whole, 1));
     renderer.endFrame();
     const SdlPixels pixels = renderer.pixels();

@@ -22,7 +22,7 @@ public:
     std::shared_ptr<platform::Surface> loadSurface(const std::filesystem::path& file) override;
     double textWidth(const platform::Font& font, const std::string& text) override;
     std::shared_ptr<platform::Surface> rasterise(const platform::TextBlock& block) override;
-    void beginFrame(const platform::Rect&) override { batches.clear(); }
+    void beginFrame(const platform::Rect&, bool) override { batches.clear(); }
     void draw(const platform::Surface&, std::span<const platform::Quad> quads) override;
     void endFrame() override {}
 

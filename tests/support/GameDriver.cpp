@@ -126,7 +126,7 @@ bool GameDriver::showsText(std::string_view text) {
 
 const OffscreenRenderer& GameDriver::drawn() {
     if (!offscreen_) throw std::logic_error("a picture needs the real renderer");
-    game_->render();
+    game_->render(1);
     return *offscreen_;
 }
 

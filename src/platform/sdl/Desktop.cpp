@@ -82,8 +82,9 @@ void Desktop::handle(const SDL_WindowEvent& event, Application& application) {
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false, application); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: application.resize(); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
-            // No frames run in the background, but a window that is uncovered there still needs its picture.
-            if (!active_) application.render();
+            // No frames run in the background, but a window that is uncovered there still needs its picture,
+            // of the game as it stands.
+            if (!active_) application.render(1);
             break;
         default: break;
     }

@@ -19,13 +19,11 @@ void runFrameLoop(Desktop& desktop, Application& application, FramePacer::Time l
                            desktop.renderer().waitsForVsync());
     for (desktop.pollEvents(application); !desktop.closing(); desktop.pollEvents(application)) {
         if (!desktop.active()) {
-            // A picture that the window needs meanwhile shows the game as it stands.
-            desktop.renderer().setFrameTiming(1, false);
             desktop.waitForEvent();
             schedule.restart();
             continue;
         }
-        schedule.drawNext(application, desktop.renderer(), [&] { return desktop.closing(); });
+        schedule.drawNext(application, [&] { return desktop.closing(); });
     }
 }
 

@@ -107,10 +107,10 @@ std::shared_ptr<Surface> SdlRenderer::rasterise(const TextBlock& block) {
     return surface;
 }
 
-void SdlRenderer::beginFrame(const Rect& viewport) {
+void SdlRenderer::beginFrame(const Rect& viewport, bool afterGameFrame) {
     // So does what a scene's loading needed only for a while. The pages load in the game's frames, of which
     // several may pass between two pictures, or none.
-    if (afterFrame()) {
+    if (afterGameFrame) {
         if (loadedLastFrame_ && !loadedThisFrame_) malloc_trim(0);
         loadedLastFrame_ = std::exchange(loadedThisFrame_, false);
     }

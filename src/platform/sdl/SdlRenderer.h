@@ -24,7 +24,7 @@ public:
         return typesetter_.width(font, text);
     }
     std::shared_ptr<Surface> rasterise(const TextBlock& block) override;
-    void beginFrame(const Rect& viewport) override;
+    void beginFrame(const Rect& viewport, bool afterGameFrame) override;
     void draw(const Surface& surface, std::span<const Quad> quads) override;
     void endFrame() override;
 

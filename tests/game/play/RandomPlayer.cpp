@@ -124,7 +124,7 @@ void RandomPlayer::step() {
     if (stageIs(GameState::Start)) twistFate();
     referee_.step();
 
-    if (dice_.oneIn(40)) game_.app().render();
+    if (dice_.oneIn(40)) game_.app().render(1);
     game_.renderer.rasterised.clear();
     if (game_.exited) restart();
 }

@@ -144,8 +144,8 @@ public:
         }
     }
 
-    void render() override {
-        driver.app().render();
+    void render(double phase) override {
+        driver.app().render(phase);
         const double seconds = std::chrono::duration<double>(display_.present() - Time{}).count();
         const DrawnQuads quads(driver.renderer, driver.stage());
         checkArrivals(quads);
@@ -291,7 +291,7 @@ void drawAfterFrames(VirtualDisplay& display, Shown& shown) {
     while (display.now() - start < std::chrono::seconds(kGameSeconds)) {
         const int frames = pacer.takeDueFrames(display.now());
         for (int i = 0; i < frames; ++i) shown.frame();
-        if (frames > 0) shown.render();
+        if (frames > 0) shown.render(1);
         display.sleepUntil(pacer.nextFrameAt());
     }
 }
@@ -303,7 +303,7 @@ TEST_P(SmoothMotion, EveryPictureShowsTheScrollingAndTheActorsMovingSteadily) {
     const Time start = display.now();
     platform::FrameSchedule schedule(display, start, monitor.hertz, monitor.vsync);
     while (display.now() - start < std::chrono::seconds(kGameSeconds)) {
-        schedule.drawNext(shown, shown.driver.renderer, [] { return false; });
+        schedule.drawNext(shown, [] { return false; });
     }
 
     ASSERT_EQ(shown.speeds, std::set<double>{4}) << "the floor did not scroll at one speed throughout";
@@ -334,27 +334,26 @@ TEST(SmoothMotion, DrawingOnlyAfterAFrameJuddersOnAFastMonitor) {
 }
 
 /// The frame loop's schedule on a virtual display, for `seconds` of its time, or until `done`.
-void show(VirtualDisplay& display, double hertz, platform::Application& application,
-          platform::Renderer& renderer, double seconds) {
+void show(VirtualDisplay& display, double hertz, platform::Application& application, double seconds) {
     const Time start = display.now();
     platform::FrameSchedule schedule(display, start, hertz, true);
     while (display.now() - start < std::chrono::duration<double>(seconds))
-        schedule.drawNext(application, renderer, [] { return false; });
+        schedule.drawNext(application, [] { return false; });
 }
 
 TEST(SmoothMotion, APausePageAndTheNextSceneAreDrawnWhereTheyStandFromTheirFirstPicture) {
     VirtualDisplay display(144, true);
     Shown shown(display);
-    show(display, 144, shown, shown.driver.renderer, 2);
+    show(display, 144, shown, 2);
     const int inPlay = shown.arrivedInPlace;
     shown.driver.hold(LevelDriver::Control::Pause);
-    show(display, 144, shown, shown.driver.renderer, 0.1);
+    show(display, 144, shown, 0.1);
     shown.driver.letGo(LevelDriver::Control::Pause);
-    show(display, 144, shown, shown.driver.renderer, 1);
+    show(display, 144, shown, 1);
     ASSERT_TRUE(shown.driver.view().pausePage.visible);
     const int paused = shown.arrivedInPlace;
     shown.driver.all<game::Scene>().front()->changeScene(game::SceneId::Menu);
-    show(display, 144, shown, shown.driver.renderer, 4);
+    show(display, 144, shown, 4);
     ASSERT_FALSE(game::Game::sceneLevel);
 
     EXPECT_GT(paused, inPlay);
@@ -390,8 +389,8 @@ public:
         states.push_back(state);
     }
 
-    void render() override {
-        driver.app().render();
+    void render(double phase) override {
+        driver.app().render(phase);
         if (display) display->present();
     }
 
@@ -416,7 +415,7 @@ std::vector<std::size_t> statesOf(bool touches, bool drawn) {
     if (drawn) {
         run.display = &display;
         platform::FrameSchedule schedule(display, display.now(), 144, true);
-        while (run.states.size() < kFrames) schedule.drawNext(run, run.driver.renderer, [] { return false; });
+        while (run.states.size() < kFrames) schedule.drawNext(run, [] { return false; });
     }
     while (run.states.size() < kFrames) run.frame();
     run.states.resize(kFrames);
