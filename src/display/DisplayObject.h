@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/Events.h"
+#include "display/FrameBlend.h"
 #include "display/Painter.h"
 #include "display/Subscription.h"
 #include "display/Transform.h"
