@@ -8,8 +8,6 @@ void Container::adopt(std::unique_ptr<DisplayObject> child) {
     DisplayObject& added = *child;
     added.parent_ = this;
     added.depth_ = ++topDepth_;
-    // Whatever place it had before, it is drawn where it is.
-    added.track_ = {};
     children_.push_back(std::move(child));
 
     if (disposed()) {
