@@ -17,6 +17,8 @@ struct Art {
     /// The folder, a colon and the name: "assets_menu:bg_menu".
     std::string path;
     platform::Size size;
+    /// The picture repeats its art this many times across.
+    int columns = 1;
     int frames = 0;
     bool endsTransparent = false;
 };
@@ -40,7 +42,7 @@ std::vector<Art> readAllArt() {
     std::vector<Art> all;
     for (const auto& [name, region] : regions) {
         const std::string path = std::regex_replace(name, frameNumber, "");
-        if (all.empty() || all.back().path != path) all.push_back({path, region.size});
+        if (all.empty() || all.back().path != path) all.push_back({path, region.size, region.columns});
         ++all.back().frames;
         all.back().endsTransparent = !region.pieces;
     }
@@ -194,6 +196,8 @@ TEST(ArtBounds, StagePicturesFitTheirScroll) {
                 const Art art = only(folder + stagePicture(stage, picture.name));
                 if (picture.isStrip()) {
                     EXPECT_TRUE((art.size == platform::Size{900.0 * scale, 300.0 * scale})) << art.path;
+                    // It wraps back by a screen, and looks the same for it.
+                    EXPECT_EQ(art.size.width / art.columns, 450 * scale) << art.path;
                 } else {
                     EXPECT_LE(art.size.width, 450 * scale) << art.path;
                 }

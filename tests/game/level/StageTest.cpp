@@ -1,4 +1,5 @@
 #include "LevelTest.h"
+#include "game/database/NameListDB.h"
 #include "game/objects/LevelAssets.h"
 #include "game/scenes/level/StagePictures.h"
 
@@ -116,12 +117,51 @@ TEST_F(Stage, ScrollsEachLayerAtItsOwnSpeed) {
         run();
         EXPECT_NEAR(before - picture.x, speed, 1e-9) << name;
     }
-    const display::Image& floor = *find("bg5_layer1");
-    runUntil([&] { return floor.x == 0; });
-    run(112);
-    EXPECT_EQ(floor.x, -448);
-    run();
-    EXPECT_EQ(floor.x, 0);
+}
+
+TEST_F(Stage, EveryFullWidthPictureMovesByTheSameStepInEveryFrameWrapsIncluded) {
+    // Its art repeats after a screen, so a strip that wraps back by that much looks as if it had gone on.
+    constexpr double kRepeat = 450;
+    for (const StageId stage : kAll<StageId>) {
+        startOnBareFloor(stage);
+        MapSpeed speeds;
+        speeds.set(stage, view().mapspeed);
+        struct Strip {
+            display::Image* image;
+            int layer;
+            int wraps = 0;
+        };
+        std::vector<Strip> strips;
+        for (const StagePictureFacts& facts : picturesOf(stage)) {
+            if (!facts.isStrip()) continue;
+            display::Image* image = find(NameListDB::stagePicture(stage, facts.name));
+            // The far ones take minutes to come round, so they start just short of it, between two steps.
+            if (facts.layer > 1) image->x = -kRepeat + 2.5 * speeds.layer(facts.layer);
+            strips.push_back({image, facts.layer});
+        }
+        ASSERT_GT(speeds.layer1, 0);
+        for (int frame = 0; frame < 250; ++frame) {
+            std::vector<double> before;
+            for (const Strip& strip : strips) before.push_back(strip.image->x);
+            run();
+            ASSERT_EQ(view().mapspeed, speeds.layer1) << "the map changed its speed";
+            for (std::size_t i = 0; i < strips.size(); ++i) {
+                Strip& strip = strips[i];
+                const double step = speeds.layer(strip.layer);
+                double moved = before[i] - strip.image->x;
+                if (moved < 0) {
+                    moved += kRepeat;
+                    ++strip.wraps;
+                }
+                ASSERT_NEAR(moved, step, 1e-9)
+                    << numberOf(stage) << ", layer " << strip.layer << ", frame " << frame;
+                // Wherever it stands, it covers the screen.
+                ASSERT_GT(strip.image->x, -kRepeat);
+                ASSERT_LE(strip.image->x, 0);
+            }
+        }
+        for (const Strip& strip : strips) EXPECT_GE(strip.wraps, strip.layer == 1 ? 2 : 1) << numberOf(stage);
+    }
 }
 
 TEST_F(Stage, HidesOnlyTheDriftingPicturesWhileTheyAreOutOfView) {

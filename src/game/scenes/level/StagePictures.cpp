@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kShownFromX = -450;
 constexpr double kShownToX = 500;
+/// Where a piece leaves the screen for good.
+constexpr double kGoneX = -450;
 
 constexpr StagePictureFacts creature(std::string_view name, display::Point start) {
     return {.name = name, .layer = 2, .start = start, .reentryX = 770, .alive = true, .culled = true};
@@ -21,11 +23,15 @@ constexpr StagePictureFacts decoration(std::string_view name, display::Point sta
 // Each stage lists its deepest picture first.
 
 constexpr StagePictureFacts kStage1[] = {
-    {.name = "layer3", .layer = 3, .wrapX = -449}, creature("layer2_shark", {460, 40}),
-    creature("layer2_octopus", {1040, 140}),       creature("layer2_jellyfish", {40, 45}),
-    creature("layer2_fish1", {240, 160}),          creature("layer2_fish2", {650, 180}),
-    creature("layer2_fish3", {350, 70}),           creature("layer2_fish4", {880, 105}),
-    {.name = "layer1", .layer = 1, .wrapX = -449},
+    {"layer3", 3},
+    creature("layer2_shark", {460, 40}),
+    creature("layer2_octopus", {1040, 140}),
+    creature("layer2_jellyfish", {40, 45}),
+    creature("layer2_fish1", {240, 160}),
+    creature("layer2_fish2", {650, 180}),
+    creature("layer2_fish3", {350, 70}),
+    creature("layer2_fish4", {880, 105}),
+    {"layer1", 1},
 };
 
 constexpr StagePictureFacts kStage2[] = {
@@ -79,15 +85,20 @@ StagePictures::StagePictures(StageId stage) {
         auto* image =
             addImage(assets_level_background, NameListDB::stagePicture(stage, facts.name), facts.start);
         image->setScale(1.0 / GameDB.SCALEFACTOR);
-        pictures_.push_back({facts, image});
+        pictures_.push_back({facts, image, image->width() / image->texture()->columns});
     }
 }
 
 void StagePictures::scroll(const MapSpeed& speed, bool mapMoving) {
-    for (const auto& [facts, image] : pictures_) {
+    for (const auto& [facts, image, repeat] : pictures_) {
         if (!mapMoving && !facts.alive) continue;
         image->x -= speed.layer(facts.layer);
-        if (image->x <= facts.wrapX) image->x = facts.reentryX;
+        if (!facts.isStrip()) {
+            if (image->x <= kGoneX) image->x = facts.reentryX;
+        } else if (image->x <= -repeat) {
+            // The art looks the same one repeat on, so the strip scrolls on as if it went on for ever.
+            image->x += repeat;
+        }
     }
 }
 

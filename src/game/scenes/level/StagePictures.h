@@ -13,14 +13,14 @@ struct StagePictureFacts {
     std::string_view name;
     int layer;
     display::Point start{};
-    /// The picture jumps to `reentryX` once it has come as far as `wrapX`.
+    /// The picture jumps to `reentryX` once it has left the screen on the left.
     double reentryX = 0;
-    double wrapX = -450;
     bool alive = false;
     /// Hidden while it is out of view; the other pictures always show.
     bool culled = false;
 
-    /// A strip is as wide as two screens and starts over after one; a piece drifts past on its own.
+    /// A strip is as wide as two screens and its art repeats after one, so that it can scroll for ever; a
+    /// piece drifts past on its own.
     constexpr bool isStrip() const { return reentryX == 0; }
 };
 
@@ -40,6 +40,8 @@ private:
     struct Picture {
         const StagePictureFacts& facts;
         display::Image* image;
+        /// The width after which a strip's art repeats, in the stage's units.
+        double repeat;
     };
 
     std::vector<Picture> pictures_;
