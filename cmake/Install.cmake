@@ -3,7 +3,6 @@
 # them where a Debian system keeps a game's files, and the program finds them at ../share/games/brakko.
 set(BRAKKO_ASSET_FOLDERS assets_dailylogin assets_icon assets_intro assets_level assets_loading assets_menu
                          assets_sound assets_title)
-set(BRAKKO_ID com.lomaru.brakko)
 set(sound_font_licence /usr/share/doc/musescore-general-soundfont-small/copyright)
 set(package_folder ${PROJECT_SOURCE_DIR}/package)
 

@@ -133,6 +133,7 @@ TEST_F(Package, PassesTheChecksOfTheDesktopAndOfDebian) {
     }
     EXPECT_EQ(entryValue(desktop, "Categories"), "Game;ArcadeGame;");
     EXPECT_EQ(entryValue(desktop, "Icon"), kId);
+    EXPECT_EQ(entryValue(desktop, "StartupWMClass"), kId);
 }
 
 TEST_F(Package, RunsFromWhereItIsUnpacked) {
@@ -215,6 +216,11 @@ TEST(InstalledPackage, KeepsAGameRunningThroughAReinstallAndLeavesOnlyTheSaveWhe
                     "DISPLAY={1} SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='{0}/sound.raw' {2} 2>'{3}'",
                     home.path().string(), screen.name(), command, errors));
     ASSERT_NO_THROW(player.goToMenu()) << contentsOf(errors);
+    // Docks and task bars group the window with its launcher by the window's class.
+    const std::string startupClass =
+        entryValue(fmt::format("/usr/share/applications/{}.desktop", kId), "StartupWMClass");
+    EXPECT_EQ(Command(fmt::format("xprop -display {} -name Brakko WM_CLASS", screen.name())).output,
+              fmt::format("WM_CLASS(STRING) = \"{0}\", \"{0}\"\n", startupClass));
 
     // The running game has the sound files mapped, and the level's pictures are yet to be read.
     const Command reinstalled = dpkg(install);

@@ -11,6 +11,10 @@ SdlWindow::SdlWindow(const char* title, Size size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Docks and task bars match the window to its launcher by this class (X11) or app id (Wayland), which SDL
+    // reads from the environment as its video starts.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", BRAKKO_DESKTOP_ID, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", BRAKKO_DESKTOP_ID, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw SdlError("cannot open a window, there is no display");
 
     const int width = static_cast<int>(size.width);
