@@ -15,6 +15,10 @@ install(FILES ${sound_font_licence} DESTINATION assets_sound RENAME LICENSE-soun
 set(data share/games/brakko)
 set(doc share/doc/brakko)
 install(TARGETS brakko DESTINATION games COMPONENT package EXCLUDE_FROM_ALL)
+# Stripped as Debian strips its own programs, of the compilers' notes too.
+install(CODE "execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/brakko\" COMMAND_ERROR_IS_FATAL ANY)"
+        COMPONENT package EXCLUDE_FROM_ALL)
 foreach(folder ${BRAKKO_ASSET_FOLDERS})
     install(DIRECTORY ${BRAKKO_ASSET_DIR}/${folder} DESTINATION ${data} COMPONENT package EXCLUDE_FROM_ALL)
 endforeach()
@@ -53,7 +57,6 @@ set(CPACK_PACKAGE_CONTACT "Lomaru <brakko@lomaru.invalid>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};package;/")
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(BRAKKO_PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE

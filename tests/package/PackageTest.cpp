@@ -125,15 +125,63 @@ TEST_F(Package, DependsOnTheLibrariesThatTheProgramLinksAndOnItsFonts) {
 TEST_F(Package, PassesTheChecksOfTheDesktopAndOfDebian) {
     const std::string desktop = (root / fmt::format("usr/share/applications/{}.desktop", kId)).string();
     const std::string metainfo = (root / fmt::format("usr/share/metainfo/{}.metainfo.xml", kId)).string();
-    for (const std::string& check : {fmt::format("desktop-file-validate '{}'", desktop),
-                                     fmt::format("appstreamcli validate --no-net --pedantic '{}'", metainfo),
-                                     fmt::format("lintian --fail-on error '{}'", BRAKKO_PACKAGE)}) {
+    for (const std::string& check :
+         {fmt::format("desktop-file-validate '{}'", desktop),
+          fmt::format("appstreamcli validate --no-net --pedantic '{}'", metainfo)}) {
         const Command run(check);
         EXPECT_EQ(run.code, 0) << check << '\n' << run.output;
     }
     EXPECT_EQ(entryValue(desktop, "Categories"), "Game;ArcadeGame;");
     EXPECT_EQ(entryValue(desktop, "Icon"), kId);
     EXPECT_EQ(entryValue(desktop, "StartupWMClass"), kId);
+
+    const Command lintian(fmt::format("lintian --fail-on error --display-info '{}'", BRAKKO_PACKAGE));
+    EXPECT_EQ(lintian.code, 0) << lintian.output;
+    // "I: brakko: spelling-error-in-binary occured occurred [usr/games/brakko]": the tag, and the word it is
+    // about.
+    std::multiset<std::string> tags;
+    for (const std::string& line : linesOf(lintian.output)) {
+        std::istringstream words(line);
+        std::string kind;
+        std::string package;
+        std::string tag;
+        if (!(words >> kind >> package >> tag) || package != "brakko:") continue;
+        if (std::string rest; tag == "spelling-error-in-binary" && std::getline(words, rest)) tag += rest;
+        tags.insert(tag);
+    }
+    EXPECT_THAT(tags,
+                testing::UnorderedElementsAre(
+                    // The package was never uploaded to Debian, so there is no bug that it closes.
+                    "initial-upload-closes-no-bugs",
+                    // The pictures and sounds are most of it, and one package holds them with the program.
+                    "arch-dep-package-has-big-usr-share",
+                    // The words of the sign-in message, as the game has always shown them.
+                    testing::StartsWith("spelling-error-in-binary occured occurred"),
+                    // A news line's burnt eyebrow.
+                    testing::StartsWith("spelling-error-in-binary singed signed")))
+        << lintian.output;
+}
+
+TEST_F(Package, TheProgramIsHardenedAsDebiansOwnPrograms) {
+    const std::string program = (root / "usr/games/brakko").string();
+    // What the program asks of the loader, and what it imports.
+    const auto readelf = [&](const char* what) {
+        const Command run(fmt::format("readelf --wide {} '{}'", what, program));
+        EXPECT_EQ(run.code, 0) << run.output;
+        return run.output;
+    };
+    // Loaded at a random address, and its relocations read-only once all are resolved at the start.
+    EXPECT_THAT(readelf("--file-header"), testing::ContainsRegex("Type: +DYN \\(Position-Independent"));
+    const std::string dynamic = readelf("--dynamic");
+    EXPECT_THAT(dynamic, testing::ContainsRegex("\\(FLAGS\\) +BIND_NOW"));
+    EXPECT_THAT(dynamic, testing::ContainsRegex("\\(FLAGS_1\\) +Flags: NOW PIE"));
+    EXPECT_THAT(readelf("--program-headers"), testing::HasSubstr("GNU_RELRO"));
+    // The stack guard, and the buffer functions that check their sizes.
+    const std::string imported = readelf("--dyn-syms");
+    EXPECT_THAT(imported, testing::HasSubstr(" __stack_chk_fail@"));
+    EXPECT_THAT(imported, testing::ContainsRegex(" __[a-z]+_chk@"));
+    // Stripped as Debian strips its programs.
+    EXPECT_THAT(readelf("--section-headers"), testing::Not(testing::ContainsRegex("\\.comment|\\.symtab")));
 }
 
 TEST_F(Package, RunsFromWhereItIsUnpacked) {
