@@ -34,6 +34,9 @@ endwhile()
 install(CODE "${link_fonts}" COMPONENT package EXCLUDE_FROM_ALL)
 get_property(font_packages GLOBAL PROPERTY BRAKKO_FONT_PACKAGES)
 string(REPLACE ";" ", " CPACK_DEBIAN_PACKAGE_DEPENDS "${font_packages}")
+# SDL draws the dialog that says why the game cannot start in the X server's core fonts, which not every desktop
+# has; without them the game still says it on stderr.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xfonts-base)
 install(DIRECTORY ${BRAKKO_ASSET_DIR}/fonts/ DESTINATION ${doc} COMPONENT package EXCLUDE_FROM_ALL
         FILES_MATCHING PATTERN LICENSE-*)
 install(FILES ${sound_font_licence} DESTINATION ${doc} RENAME LICENSE-sound-font.txt COMPONENT package

@@ -6,6 +6,7 @@
 
 #include "game/Brakko.h"
 #include "platform/sdl/Desktop.h"
+#include "platform/sdl/ErrorDialog.h"
 #include "platform/sdl/FrameLoop.h"
 
 int main() {
@@ -19,6 +20,8 @@ int main() {
         platform::runFrameLoop(desktop, brakko, launched);
     } catch (const std::exception& error) {
         fmt::print(stderr, "brakko: {}\n", error.what());
+        // A game started from the desktop's menu has no terminal for stderr, so the player would see nothing.
+        platform::showErrorDialog("Brakko", error.what());
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -120,6 +120,8 @@ TEST_F(Package, DependsOnTheLibrariesThatTheProgramLinksAndOnItsFonts) {
                                 "libstdc++6", "fonts-play", "fonts-millimetre", "fonts-open-sans"}) {
         EXPECT_THAT(depends.output, testing::HasSubstr(package));
     }
+    EXPECT_EQ(Command(fmt::format("dpkg-deb --field '{}' Recommends", BRAKKO_PACKAGE)).output,
+              "xfonts-base\n");
 }
 
 TEST_F(Package, PassesTheChecksOfTheDesktopAndOfDebian) {

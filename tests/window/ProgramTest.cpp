@@ -16,6 +16,47 @@ std::string contentsOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
+/// The dialog in which the program says why it ends, found on the screen once it shows there.
+class ErrorDialog {
+public:
+    explicit ErrorDialog(const VirtualScreen& screen) : screen_(screen) {
+        // SDL's dialog has a title in UTF-8, which xdotool's search does not read, so its type finds it.
+        folder_.write("find", fmt::format(R"(export DISPLAY={}
+for try in $(seq 600); do
+    for window in $(xwininfo -root -children | awk '/^ +0x/ {{ print $1 }}'); do
+        if xprop -id $window _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG &&
+            xwininfo -id $window | grep -q IsViewable; then
+            echo $window
+            xprop -id $window _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//'
+            exit
+        fi
+    done
+    sleep 0.1
+done)",
+                                          screen.name()));
+        Process(fmt::format("sh '{0}/find' >'{0}/found'", folder_.path().string())).exitCode();
+        std::ifstream found(folder_.path() / "found");
+        std::getline(found, window_);
+        std::getline(found, title_);
+    }
+
+    bool shown() const { return !window_.empty(); }
+    const std::string& title() const { return title_; }
+
+    /// As the player would, with Return.
+    void close() const {
+        Process(
+            fmt::format("env DISPLAY={} xdotool windowfocus --sync {} key Return", screen_.name(), window_))
+            .exitCode();
+    }
+
+private:
+    const VirtualScreen& screen_;
+    TemporaryFolder folder_;
+    std::string window_;
+    std::string title_;
+};
+
 /// The real program, installed, moved to another folder and run with a home folder of its own.
 class Program : public testing::Test {
 protected:
@@ -79,7 +120,11 @@ TEST_F(Program, WithoutADisplaySaysSoInOneLine) {
 TEST_F(Program, NamesAMissingOrDamagedAssetAndEnds) {
     const VirtualScreen screen;
     const auto expectNamed = [&](const std::string& asset) {
-        EXPECT_EQ(launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name()).exitCode(), 1);
+        Process game = launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name());
+        const ErrorDialog dialog(screen);
+        EXPECT_TRUE(dialog.shown()) << asset;
+        dialog.close();
+        EXPECT_EQ(game.exitCode(), 1);
         EXPECT_THAT(errors(), testing::HasSubstr(asset));
     };
 
@@ -100,7 +145,9 @@ TEST_F(Program, NamesAMissingFileByItsPath) {
     // Each is noticed earlier than the one before.
     for (const char* file : {"assets_sound/bgm_combotime.wav", "assets_loading/index.json"}) {
         fs::remove(folder / file);
-        EXPECT_EQ(launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name()).exitCode(), 1);
+        Process game = launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name());
+        ErrorDialog(screen).close();
+        EXPECT_EQ(game.exitCode(), 1);
         EXPECT_THAT(errors(), testing::HasSubstr(
                                   fmt::format("cannot load {}: it is missing", (folder / file).string())));
     }
@@ -114,9 +161,16 @@ TEST_F(Program, ASecondCopySaysThatTheGameIsRunningAndEnds) {
         Process first = launch(display);
         ASSERT_NO_THROW(player.goToMenu()) << errors();
         Process second = launch(display, "second errors");
-        EXPECT_EQ(second.exitCode(), 1);
+        // Started from the menu it has no terminal, so it says so in a dialog too, and waits for the player.
+        const ErrorDialog dialog(screen);
+        ASSERT_TRUE(dialog.shown());
+        EXPECT_EQ(dialog.title(), "Brakko");
+        EXPECT_TRUE(second.running());
         EXPECT_THAT(errors("second errors"),
                     testing::MatchesRegex("brakko: the game is already running[^\n]*\n"));
+        dialog.close();
+        EXPECT_EQ(second.exitCode(), 1);
+        EXPECT_TRUE(first.running());
         kill(first.id(), SIGKILL);
     }
 
