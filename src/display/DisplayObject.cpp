@@ -82,10 +82,12 @@ void DisplayObject::render(Painter& painter, const Transform& parentToScreen, do
 void DisplayObject::notePlace(unsigned long long frame, Point toStage) {
     if (!drawn()) return;
     const Transform now = transform();
+    const Point step{now.shift.x - track_.before.shift.x, now.shift.y - track_.before.shift.y};
     if (track_.notedIn + 1 != frame) {
-        track_.step = {};
-    } else if (movesSteadily(track_.before, now, toStage)) {
-        track_.step = {now.shift.x - track_.before.shift.x, now.shift.y - track_.before.shift.y};
+        track_.step = track_.last = {};
+    } else {
+        if (movesSteadily(track_, now, toStage)) track_.step = step;
+        track_.last = step;
     }
     track_.before = now;
     track_.notedIn = frame;

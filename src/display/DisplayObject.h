@@ -98,6 +98,8 @@ public:
 
     Transform transform() const { return {{x, y}, scaleX, scaleY}; }
     Transform stageTransform() const;
+    /// Where it stood as the last frame began, and how it has moved, as the blending between frames sees it.
+    const Track& track() const { return track_; }
 
     virtual Rect localBounds() const = 0;
     /// The topmost object that takes a touch at `point`, given in the parent's coordinates.

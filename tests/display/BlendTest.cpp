@@ -13,12 +13,14 @@ using Blend = StageFixture;
 struct Case {
     std::string name;
     double parentScale = 1;
-    /// The frame before the last: the picture moves from x = 100 by 4 units, or more as the case asks.
+    /// The frames before the last: the picture moves from x = 100 by 4 units in the first, and then as this
+    /// says in each.
     std::function<void(Image& picture)> before;
     /// The last frame.
     std::function<void(Container& parent, Image& picture)> last;
     /// Where a picture drawn a quarter of the way into the next frame shows it, in stage units.
     double drawnX;
+    int framesBefore = 1;
 };
 
 TEST_F(Blend, WhatMovedSteadilyIsDrawnOnItsWayAndWhatAppearedOrJumpedWhereItIs) {
@@ -31,8 +33,15 @@ TEST_F(Blend, WhatMovedSteadilyIsDrawnOnItsWayAndWhatAppearedOrJumpedWhereItIs) 
              p.x += 8;
          },
          -1 + 106 * 0.5},
-        {"a long step that is short on the stage", 0.5, still, [](Container&, Image& p) { p.x += 60; },
-         (104 + 15) * 0.5},
+        {"a long step that is short on the stage", 0.5, still, [](Container&, Image& p) { p.x += 40; },
+         (104 + 10) * 0.5},
+        {"a fast start, which shows when its step repeats", 1, [](Image& p) { p.x += 56; },
+         [](Container&, Image& p) { p.x += 60; }, 160 + 15},
+        {"speeding up by less than its step", 1, [](Image& p) { p.x += 56; },
+         [](Container&, Image& p) { p.x += 100; }, 216 + 25, 2},
+        {"stopping from a fast step", 1, [](Image& p) { p.x += 56; }, [](Container&, Image&) {}, 216, 2},
+        {"a jump from standing, as short as any in the game", 1, [](Image& p) { p.x -= 4; },
+         [](Container&, Image& p) { p.x += 40; }, 140},
         {"a wrap, which scrolls on by its last step", 1, still, [](Container&, Image& p) { p.x = 20; },
          20 - 3},
         {"shown again", 1, [](Image& p) { p.visible = false; },
@@ -44,6 +53,18 @@ TEST_F(Blend, WhatMovedSteadilyIsDrawnOnItsWayAndWhatAppearedOrJumpedWhereItIs) 
         {"faded in from nothing", 1, [](Image& p) { p.alpha = 0; },
          [](Container&, Image& p) {
              p.alpha = 1;
+             p.x += 8;
+         },
+         112},
+        {"grown to less than twice its size", 1, still,
+         [](Container&, Image& p) {
+             p.setScale(1.9);
+             p.x += 8;
+         },
+         106},
+        {"grown to more than twice its size", 1, still,
+         [](Container&, Image& p) {
+             p.setScale(2.1);
              p.x += 8;
          },
          112},
@@ -62,14 +83,14 @@ TEST_F(Blend, WhatMovedSteadilyIsDrawnOnItsWayAndWhatAppearedOrJumpedWhereItIs) 
         step();
         int frame = 0;
         picture->setFrameHandler([&] {
-            if (++frame == 1) {
-                picture->x += 4;
+            if (++frame == 1) picture->x += 4;
+            if (frame <= c.framesBefore) {
                 c.before(*picture);
-            } else if (frame == 2) {
+            } else if (frame == c.framesBefore + 1) {
                 c.last(*parent, *picture);
             }
         });
-        step(2);
+        step(c.framesBefore + 1);
 
         stage.render(0.25);
         EXPECT_DOUBLE_EQ(fake.renderer.batches.at(0).at(0).target.x / 2, c.drawnX);

@@ -68,6 +68,7 @@ void GameDriver::step(int frames) {
             *nextFrame_ += std::chrono::microseconds(1'000'000 / 60);
         }
         game_->frame();
+        if (afterEachFrame) afterEachFrame();
     }
 }
 

@@ -44,6 +44,8 @@ public:
     void finishLoading();
 
     void step(int frames = 1);
+    /// Runs after each frame that step() plays.
+    std::function<void()> afterEachFrame;
     /// Returns whether `done` came true within `limit` frames. It is asked before the first one.
     bool stepUntil(const std::function<bool()>& done, int limit = 3600);
     long long frameCount() const { return frameCount_; }

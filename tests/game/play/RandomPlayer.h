@@ -19,6 +19,7 @@ public:
     void playSpell();
 
     long long frameCount() const { return game_.frameCount(); }
+    LevelDriver& driver() { return game_; }
     const Tour& tour() const { return referee_.tour(); }
 
 private:
