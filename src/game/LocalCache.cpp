@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <set>
 #include <variant>
 #include <vector>
@@ -20,6 +21,11 @@ using nlohmann::json;
 
 constexpr const char* kRecordName = "Brakko_saves";
 constexpr const char* kMarker = "created";
+/// A saved value is never nested; a record is refused long before its nesting could exhaust the stack of what
+/// walks it.
+constexpr int kDeepest = 8;
+/// Unknown keys named one by one; the rest are counted.
+constexpr std::size_t kMostNamed = 5;
 
 struct Number {
     int* value;
@@ -31,6 +37,24 @@ struct Field {
     std::string key;
     std::variant<Number, bool*, Costume*> place;
 };
+
+/// Discarded when the text is no JSON, or nests deeper than any record. Notes in `repeated` the keys of the
+/// outermost object that are given more than once, of which the last counts.
+json parse(std::string_view text, std::set<std::string>* repeated = nullptr) {
+    bool tooDeep = false;
+    std::set<std::string> keys;
+    const json::parser_callback_t check = [&](int depth, json::parse_event_t event, const json& found) {
+        // What is refused is not built, so nothing nested deeper is ever walked.
+        if (depth > kDeepest) tooDeep = true;
+        if (repeated && event == json::parse_event_t::key && depth == 1 && found.is_string() &&
+            !keys.insert(found.get<std::string>()).second)
+            repeated->insert(found.get<std::string>());
+        return !tooDeep;
+    };
+    json value = json::parse(text, check, /*allow_exceptions=*/false);
+    if (tooDeep) return json(json::value_t::discarded);
+    return value;
+}
 
 std::string upper(std::string_view text) {
     std::string raised(text);
@@ -161,10 +185,21 @@ bool contains(const std::vector<const Field*>& fields, const Field& field) {
     return std::ranges::find(fields, &field) != fields.end();
 }
 
-/// Says on stderr which stored values were not used, and what took their place. Returns whether there was
-/// one. A day of 0 is no damage: it asks for today's date.
-bool reportResets(const std::vector<Field>& date, const Reading& dateRead, const Reading& progressRead,
-                  const json& record) {
+std::vector<Field> allFields(SavedProgress& saved) {
+    std::vector<Field> fields = dateFields(saved);
+    const std::vector<Field> progress = progressFields(saved);
+    fields.insert(fields.end(), progress.begin(), progress.end());
+    return fields;
+}
+
+bool isKnown(const std::vector<Field>& fields, const std::string& key) {
+    return key == kMarker || std::ranges::find(fields, key, &Field::key) != fields.end();
+}
+
+/// Names the stored values that were not used, and what took their place. A day of 0 is no damage: it asks
+/// for today's date.
+std::vector<std::string> resets(const std::vector<Field>& date, const Reading& dateRead,
+                                const Reading& progressRead, const json& record) {
     std::vector<std::string> lines;
     if (const json& marker = record.at(kMarker); marker != true)
         lines.push_back(fmt::format("{} {} is not valid; it is reset to true", kMarker, shown(marker)));
@@ -183,21 +218,42 @@ bool reportResets(const std::vector<Field>& date, const Reading& dateRead, const
         lines.push_back(fmt::format("{} {} is not valid; it is reset to {}", field->key,
                                     shown(record.at(field->key)), valueOf(*field).dump()));
     }
-    for (const std::string& line : lines) fmt::print(stderr, "brakko: the saved {}\n", line);
-    return !lines.empty();
+    return lines;
 }
 
-/// What is left of a record that does not parse as a whole. It is written one key to a line, and each line
-/// that still holds one known key with a usable value is kept; a key found twice with two values is not.
-/// Empty when no value is left.
-json salvage(const std::string& text) {
-    SavedProgress scratch;
-    std::vector<Field> fields = dateFields(scratch);
-    const std::vector<Field> progress = progressFields(scratch);
-    fields.insert(fields.end(), progress.begin(), progress.end());
+/// Names the keys that the next save drops, and those given more than once, of which the last was used.
+void nameStrays(const std::vector<std::string>& unknown, const std::map<std::string, json>& repeated,
+                std::vector<std::string>& lines) {
+    for (const auto& [key, last] : repeated)
+        lines.push_back(fmt::format("{} is given more than once; the last, {}, is used", key, shown(last)));
+    for (std::size_t i = 0; i < std::min(unknown.size(), kMostNamed); ++i)
+        lines.push_back(
+            fmt::format("key {} is not one of the game's; the next save drops it", shown(unknown[i])));
+    if (unknown.size() > kMostNamed) {
+        lines.push_back(
+            fmt::format("record holds {} more keys that are not the game's; the next save drops them",
+                        unknown.size() - kMostNamed));
+    }
+}
 
+/// What is left of a record that does not parse as a whole.
+struct Salvaged {
+    /// Empty when no value is left.
     json kept = json::object();
-    std::set<std::string> doubtful;
+    std::vector<std::string> unknown;
+    /// The known keys given more than once, with the last value given.
+    std::map<std::string, json> repeated;
+};
+
+/// The record is written one key to a line, and each line that still holds one known key with a usable value
+/// is kept. A key given again takes the later value, as in a whole record.
+Salvaged salvage(const std::string& text) {
+    SavedProgress scratch;
+    const std::vector<Field> fields = allFields(scratch);
+
+    Salvaged salvaged;
+    json& kept = salvaged.kept;
+    std::set<std::string> found;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         std::string_view line = std::string_view(text).substr(start, end - start);
@@ -207,19 +263,27 @@ json salvage(const std::string& text) {
         line.remove_prefix(std::min(line.find_first_not_of(kSpace), line.size()));
         line.remove_suffix(line.size() - std::min(line.find_last_not_of(kSpace) + 1, line.size()));
         if (line.ends_with(',')) line.remove_suffix(1);
-        const json entry = json::parse(fmt::format("{{{}}}", line), nullptr, /*allow_exceptions=*/false);
+        const json entry = parse(fmt::format("{{{}}}", line));
         if (!entry.is_object() || entry.size() != 1) continue;
 
         const std::string& key = entry.begin().key();
         const json& value = entry.begin().value();
+        const bool again = !found.insert(key).second;
+        if (!isKnown(fields, key)) {
+            if (!again) salvaged.unknown.push_back(key);
+            continue;
+        }
+        if (key == kMarker) continue;
+        if (again) salvaged.repeated[key] = value;
         const auto field = std::ranges::find(fields, key, &Field::key);
         const auto read = [&value](auto place) { return readInto(place, value); };
-        if (field == fields.end() || !std::visit(read, field->place)) continue;
-        if (kept.contains(key) && kept.at(key) != value) doubtful.insert(key);
-        kept[key] = value;
+        if (std::visit(read, field->place)) {
+            kept[key] = value;
+        } else {
+            kept.erase(key);
+        }
     }
-    for (const std::string& key : doubtful) kept.erase(key);
-    if (kept.empty()) return kept;
+    if (kept.empty()) return salvaged;
 
     std::vector<std::string_view> lost;
     for (const Field& field : fields) {
@@ -228,7 +292,7 @@ json salvage(const std::string& text) {
     fmt::print(stderr, "brakko: {} of the {} saved values are kept{}{}\n", kept.size(), fields.size(),
                lost.empty() ? "" : "; lost: ", fmt::join(lost, ", "));
     kept[kMarker] = true;
-    return kept;
+    return salvaged;
 }
 
 } // namespace
@@ -241,27 +305,54 @@ bool LocalCache::getData() {
     const std::optional<std::string> text = store_.read(kRecordName);
     if (!text) return false;
 
-    json record = json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    SavedProgress loaded;
+    const std::vector<Field> date = dateFields(loaded);
+    const std::vector<Field> progress = progressFields(loaded);
+
+    std::set<std::string> given;
+    json record = parse(*text, &given);
+    std::vector<std::string> unknown;
+    std::map<std::string, json> repeated;
     const bool whole = !record.is_discarded();
     if (!whole) {
         store_.setAside(kRecordName);
-        record = salvage(*text);
-        if (record.empty()) return false;
+        Salvaged salvaged = salvage(*text);
+        if (salvaged.kept.empty()) return false;
+        record = std::move(salvaged.kept);
+        unknown = std::move(salvaged.unknown);
+        repeated = std::move(salvaged.repeated);
     } else if (!record.contains(kMarker)) {
         // Anything but a cleared record may be somebody's progress, which the next save would destroy.
         if (!record.is_object() || !record.empty()) store_.setAside(kRecordName);
         return false;
+    } else {
+        SavedProgress scratch;
+        const std::vector<Field> fields = allFields(scratch);
+        for (const auto& [key, value] : record.items()) {
+            if (!isKnown(fields, key)) unknown.push_back(key);
+        }
+        for (const std::string& key : given) {
+            if (isKnown(fields, key) && key != kMarker) repeated[key] = record.at(key);
+        }
     }
 
-    SavedProgress loaded;
-    const std::vector<Field> date = dateFields(loaded);
-    const std::vector<Field> progress = progressFields(loaded);
     const Reading dateRead = readFields(date, record);
     if (!dateRead.complete) loaded.setDate(calendar_.today());
     const Reading progressRead = readFields(progress, record);
+
+    std::vector<std::string> lines;
+    if (whole) lines = resets(date, dateRead, progressRead, record);
+    if (!isDefault(loaded.HERO_ACTIVE) && !loaded.HERO_UNLOCKED[loaded.HERO_ACTIVE]) {
+        const Costume first = defaultCostume(heroOf(loaded.HERO_ACTIVE));
+        lines.push_back(fmt::format("HERO_ACTIVE {} is not unlocked; it is reset to {}",
+                                    shown(record.at("HERO_ACTIVE")), json(toText(first)).dump()));
+        loaded.HERO_ACTIVE = first;
+    }
+    nameStrays(unknown, repeated, lines);
+    for (const std::string& line : lines) fmt::print(stderr, "brakko: the saved {}\n", line);
     // The first save would replace the values that were not used, which may be all that shows what went
-    // wrong.
-    if (whole && reportResets(date, dateRead, progressRead, record)) store_.keepCopy(kRecordName);
+    // wrong. A record that did not parse has been set aside already.
+    if (whole && !lines.empty()) store_.keepCopy(kRecordName);
 
     static_cast<SavedProgress&>(GameDB) = loaded;
     GameDB.gotDailyLogin = false;

@@ -348,5 +348,89 @@ TEST_F(SaveFile, ALineThatNoLongerParsesLosesOnlyItsKey) {
     }
 }
 
+TEST_F(SaveFile, AValueNestedTooDeeplyLosesOnlyItsKeyAndIsNeverWalked) {
+    std::string text = kVeteran.dump(2) + '\n';
+    const std::string line = R"("TOTALCOIN": 123456)";
+    text.replace(text.find(line), line.size(),
+                 "\"TOTALCOIN\": " + std::string(70'000, '[') + std::string(70'000, ']'));
+    folder.write("Brakko_saves.json", text);
+
+    open();
+    EXPECT_THAT(told, HasSubstr("42 of the 43 saved values are kept; lost: TOTALCOIN\n"));
+    EXPECT_LT(told.size(), 1000U);
+    EXPECT_EQ(contentsOf(firstAside()), text);
+    json expected = kVeteran;
+    expected["TOTALCOIN"] = 0;
+    EXPECT_EQ(saved(), expected);
+}
+
+TEST_F(SaveFile, WhatALoadChangesOrDropsIsNamedInAWholeRecordAndInWhatIsSalvaged) {
+    std::string unknownKeys = R"("SECRET": 1,)"
+                              "\n";
+    for (int i = 0; i < 10; ++i)
+        unknownKeys += fmt::format(R"("{}{}": true,)"
+                                   "\n",
+                                   std::string(5000, 'x'), i);
+    const struct {
+        std::string line;
+        std::string replaced;
+        std::vector<std::string> said;
+        json changed;
+    } cases[]{
+        {R"("HERO_ACTIVE": "Vo_Lion")",
+         R"("HERO_ACTIVE": "Ka_Guerilla")",
+         {R"(HERO_ACTIVE "Ka_Guerilla" is not unlocked; it is reset to "Ka_Default")"},
+         {{"HERO_ACTIVE", "Ka_Default"}}},
+        // The last of the two counts, as the parser of a whole record has it.
+        {R"("YEARNOW": 2024)",
+         "\"YEARNOW\": 2024,\n\"TOTALCOIN\": 5",
+         {"TOTALCOIN is given more than once; the last, 5, is used"},
+         {{"TOTALCOIN", 5}}},
+        {R"("YEARNOW": 2024)",
+         "\"YEARNOW\": 2024,\n\"TOTALCOIN\": \"Nobody\"",
+         {R"(TOTALCOIN is given more than once; the last, "Nobody", is used)"},
+         {{"TOTALCOIN", 0}}},
+        {"{\n",
+         "{\n" + unknownKeys,
+         {R"(key "SECRET" is not one of the game's; the next save drops it)",
+          "record holds 6 more keys that are not the game's; the next save drops them"},
+         json::object()},
+    };
+    for (const auto& [line, replaced, said, changed] : cases) {
+        for (const bool whole : {true, false}) {
+            SCOPED_TRACE(replaced.substr(0, 40) + (whole ? " in a whole record" : " in a salvaged record"));
+            std::string text = kVeteran.dump(2) + '\n';
+            text.replace(text.find(line), line.size(), replaced);
+            if (!whole) text.replace(text.find(R"("created": true)"), 15, R"("created": trud)");
+            folder.write("Brakko_saves.json", text);
+
+            open();
+            for (const std::string& named : said)
+                EXPECT_THAT(told, HasSubstr("brakko: the saved " + named + '\n'));
+            EXPECT_LT(told.size(), 2000U);
+            EXPECT_EQ(contentsOf(firstAside()), text);
+            json expected = kVeteran;
+            expected.merge_patch(changed);
+            EXPECT_EQ(saved(), expected);
+            fs::remove(firstAside());
+        }
+    }
+}
+
+TEST_F(SaveFile, ASalvagedLineWithABadValueIsCountedLost) {
+    std::string text = kVeteran.dump(2) + '\n';
+    text.replace(text.find(R"("created": true)"), 15, R"("created": trud)");
+    for (const auto& [line, bad] : {std::pair{R"("KILLCOUNT": 450)", R"("KILLCOUNT": -450)"},
+                                    std::pair{R"("GAMECOMPLETED": true)", R"("GAMECOMPLETED": 1)"}})
+        text.replace(text.find(line), std::string_view(line).size(), bad);
+    folder.write("Brakko_saves.json", text);
+
+    open();
+    EXPECT_THAT(told, HasSubstr("41 of the 43 saved values are kept; lost: GAMECOMPLETED, KILLCOUNT\n"));
+    json expected = kVeteran;
+    expected.merge_patch({{"KILLCOUNT", 0}, {"GAMECOMPLETED", false}});
+    EXPECT_EQ(saved(), expected);
+}
+
 } // namespace
 } // namespace test
