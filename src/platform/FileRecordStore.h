@@ -7,22 +7,28 @@
 
 namespace platform {
 
-/// Keeps each record as `<name>.json` in one folder. A write is atomic and reaches the disk before it
-/// returns. A record may be a link to a file elsewhere: that file is read and replaced, and the link stays.
+/// Keeps each record as `<name>.json` in one folder. A write is atomic, reaches the disk before it returns
+/// and keeps the permissions of the file that it replaces. A record may be a link to a file elsewhere: that
+/// file is read and replaced, and the link stays. Damaged records are kept beside it as
+/// `<name>.json.damaged-<number>`, the newest with the highest number.
 class FileRecordStore : public RecordStore {
 public:
     /// Records are read only from regular files of at most this size; a real one is a few kilobytes.
     static constexpr std::size_t kMostBytes = 1 << 20;
+    /// The damaged records kept beside each record; older ones are removed.
+    static constexpr std::size_t kMostKept = 5;
 
     /// Locks the folder for this process until the store is destroyed or the process ends, however it ends.
-    /// Throws std::runtime_error when another process holds it. An empty `folder` means that there is
-    /// nowhere to save: nothing is found and every write fails.
+    /// Throws std::runtime_error when another process holds it. Where no lock can be had, it says so, and
+    /// nothing is written. An empty `folder` means that there is nowhere to save, which its caller says:
+    /// nothing is found and every write fails.
     explicit FileRecordStore(std::filesystem::path folder);
     FileRecordStore(const FileRecordStore&) = delete;
     FileRecordStore& operator=(const FileRecordStore&) = delete;
     ~FileRecordStore() override;
 
-    /// Also removes the temporary files that writes ended before their time left beside the record.
+    /// Also removes the temporary files that writes ended before their time left beside the record. A record
+    /// that this user may not read is not found, stays as it is and is never written over.
     std::optional<std::string> read(const std::string& name) override;
     bool write(const std::string& name, const std::string& text) override;
     void setAside(const std::string& name) override;
@@ -32,10 +38,12 @@ private:
     std::filesystem::path pathOf(const std::string& name) const { return folder_ / (name + ".json"); }
 
     std::filesystem::path folder_;
-    /// The open folder that carries the lock, or -1 when there is none.
+    /// The open folder or file that carries the lock, or -1 when there is none.
     int lock_ = -1;
     /// Damaged records that could not be moved aside, and so must not be written over.
     std::set<std::string> kept_;
+    /// Records that could not be read for lack of permission, which must not be written over either.
+    std::set<std::string> unreadable_;
 };
 
 } // namespace platform

@@ -10,7 +10,8 @@ class RecordStore {
 public:
     virtual ~RecordStore() = default;
 
-    /// Empty when there is no such record. One that exists but cannot be read comes back as an empty text.
+    /// Empty when there is no such record, or none that this user may read, which then stays as it is. One
+    /// that exists but cannot otherwise be read comes back as an empty text.
     virtual std::optional<std::string> read(const std::string& name) = 0;
 
     /// Replaces the record as a whole; after a failure the old one is untouched.

@@ -1,8 +1,16 @@
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +98,181 @@ TEST_F(RecordFile, OneProcessAtATimeOwnsTheFolderAndAKilledOneLetsGo) {
     EXPECT_NO_THROW(open(shared));
     close(ready[0]);
     close(ready[1]);
+}
+
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+std::set<std::string> filesIn(const fs::path& where) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(where))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+/// Ends the process with whether `body` held, after it ran as a user who cannot pass over permissions as root
+/// does; `folder` and all in it become that user's. For a death test, whose child it ends.
+[[noreturn]] void asNormalUser(const fs::path& folder, const std::function<bool()>& body) {
+    if (geteuid() == 0) {
+        constexpr uid_t kNobody = 65534;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(2);
+        }
+        if (lchown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(2);
+    }
+    _exit(body() ? 0 : 1);
+}
+
+TEST_F(RecordFile, TheSameDamageIsKeptOnceAndOnlyTheFiveNewestAreKept) {
+    for (int i = 0; i < 3; ++i) {
+        folder.write("save.json", "same");
+        store.setAside("save");
+        folder.write("save.json", "same");
+        store.keepCopy("save");
+    }
+    EXPECT_EQ(filesIn(folder.path()), (std::set<std::string>{"save.json", "save.json.damaged-1"}));
+
+    for (int i = 2; i <= 11; ++i) {
+        folder.write("save.json", fmt::format("damage {}", i));
+        store.setAside("save");
+    }
+    std::set<std::string> expected;
+    for (int i = 7; i <= 11; ++i) {
+        expected.insert(fmt::format("save.json.damaged-{}", i));
+        EXPECT_EQ(contentsOf(folder.path() / fmt::format("save.json.damaged-{}", i)),
+                  fmt::format("damage {}", i));
+    }
+    EXPECT_EQ(filesIn(folder.path()), expected);
+}
+
+TEST_F(RecordFile, ACopyThatRunsOutOfRoomIsRemovedAgain) {
+    folder.write("save.json", std::string(5000, 'x'));
+    const auto copyOnAFullDisk = [&] {
+        const rlimit small{1000, 1000};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        store.keepCopy("save");
+        _exit(0);
+    };
+    EXPECT_EXIT(copyOnAFullDisk(), testing::ExitedWithCode(0),
+                "cannot keep a copy of [^\n]*save.json: File too large");
+    EXPECT_EQ(filesIn(folder.path()), std::set<std::string>{"save.json"});
+}
+
+TEST_F(RecordFile, ARecordKeepsItsPermissions) {
+    ASSERT_TRUE(store.write("save", "old"));
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+        fs::permissions(folder.path() / "save.json", mode);
+        ASSERT_TRUE(store.write("save", "new"));
+        EXPECT_EQ(fs::status(folder.path() / "save.json").permissions(), mode);
+        store.keepCopy("save");
+        EXPECT_EQ(fs::status(folder.path() / "save.json.damaged-1").permissions(), mode);
+        fs::remove(folder.path() / "save.json.damaged-1");
+    }
+}
+
+TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNothingIsWritten) {
+    const test::TemporaryFolder unlisted;
+    fs::permissions(unlisted.path(), fs::perms::owner_write | fs::perms::owner_exec);
+    const auto twoCopies = [&] {
+        FileRecordStore first(unlisted.path());
+        try {
+            const FileRecordStore second(unlisted.path());
+        } catch (const std::runtime_error& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            return first.write("save", "kept");
+        }
+        return false;
+    };
+    EXPECT_EXIT(asNormalUser(unlisted.path(), twoCopies), testing::ExitedWithCode(0),
+                "the game is already running");
+    EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
+
+    // Its lock cannot be opened, and the folder cannot be.
+    fs::permissions(unlisted.path() / ".lock", fs::perms::none);
+    const auto unlocked = [&] {
+        FileRecordStore alone(unlisted.path());
+        return alone.read("save") == "kept" && !alone.write("save", "new");
+    };
+    EXPECT_EXIT(asNormalUser(unlisted.path(), unlocked), testing::ExitedWithCode(0),
+                "cannot lock [^\n]*: Permission denied; progress will not be saved");
+    EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
+}
+
+TEST(RecordFolder, WhatTheUserMayNotReadIsLeftAsItIsAndNeverWrittenOver) {
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "a folder of mode 000" : "a record of mode 000");
+        const test::TemporaryFolder where;
+        where.write("save.json", "progress");
+        fs::permissions(wholeFolder ? where.path() : where.path() / "save.json", fs::perms::none);
+        const auto readAndSave = [&] {
+            FileRecordStore store(where.path());
+            const bool unread = store.read("save") == std::nullopt;
+            store.setAside("save");
+            store.keepCopy("save");
+            return unread && !store.write("save", "new");
+        };
+        EXPECT_EXIT(asNormalUser(where.path(), readAndSave), testing::ExitedWithCode(0),
+                    "cannot read [^\n]*save.json: Permission denied; it is left as it is");
+        fs::permissions(where.path(), fs::perms::owner_all);
+        EXPECT_EQ(filesIn(where.path()), std::set<std::string>{"save.json"});
+        fs::permissions(where.path() / "save.json", fs::perms::owner_read);
+        EXPECT_EQ(contentsOf(where.path() / "save.json"), "progress");
+    }
+}
+
+TEST(RecordFolder, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
+    const test::TemporaryFolder own;
+    const test::TemporaryFolder synced;
+    synced.write("save.json", "synced");
+    fs::create_symlink(synced.path() / "save.json", own.path() / "save.json");
+    const std::string leftover = ".save.json.0123456789abcdef.tmp";
+    const std::string writing = ".save.json.fedcba9876543210.tmp";
+    for (const test::TemporaryFolder* where : {&own, &synced}) {
+        for (const std::string& name :
+             {leftover, writing, std::string("save.json.4242.tmp"), std::string("save.json.20241231.tmp")})
+            where->write(name, "part");
+    }
+    std::vector<int> writers;
+    for (const test::TemporaryFolder* where : {&own, &synced}) {
+        writers.push_back(open((where->path() / writing).c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(flock(writers.back(), LOCK_EX), 0);
+    }
+
+    FileRecordStore store(own.path());
+    EXPECT_EQ(store.read("save"), "synced");
+    EXPECT_EQ(filesIn(own.path()), (std::set<std::string>{"save.json", writing, "save.json.20241231.tmp"}));
+    // Another folder's game may still be writing there in the older way.
+    EXPECT_EQ(filesIn(synced.path()),
+              (std::set<std::string>{"save.json", writing, "save.json.4242.tmp", "save.json.20241231.tmp"}));
+    for (const int writer : writers) close(writer);
+}
+
+TEST(RecordFolder, TwoFoldersThatLinkTheSameRecordDoNotSpoilEachOthersWrites) {
+    const test::TemporaryFolder synced;
+    const test::TemporaryFolder first;
+    const test::TemporaryFolder second;
+    synced.write("save.json", "synced");
+    for (const test::TemporaryFolder* where : {&first, &second})
+        fs::create_symlink(synced.path() / "save.json", where->path() / "save.json");
+
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        FileRecordStore store(first.path());
+        for (int i = 0; i < 300; ++i) {
+            if (!store.write("save", std::string(20'000, static_cast<char>('a' + i % 26)))) _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) FileRecordStore(second.path()).read("save");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write of the first folder failed";
 }
 
 } // namespace

@@ -311,6 +311,15 @@ TEST_F(SaveFile, ABadValueIsNamedAndTheRecordIsCopiedAsItWasBeforeTheFirstSave) 
     }
 }
 
+TEST_F(SaveFile, ABadValueOpenedAgainAndAgainBeforeAnySaveIsCopiedOnce) {
+    json stored = kVeteran;
+    stored["TOTALCOIN"] = "Nobody";
+    folder.write("Brakko_saves.json", stored.dump(2));
+    for (int i = 0; i < 10; ++i) open();
+    EXPECT_EQ(filesIn(folder.path()),
+              (std::set<std::string>{"Brakko_saves.json", "Brakko_saves.json.damaged-1"}));
+}
+
 TEST_F(SaveFile, ALineThatNoLongerParsesLosesOnlyItsKey) {
     const std::string whole = kVeteran.dump(2) + '\n';
     const struct {
