@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "game/Game.h"
+#include "game/database/GameDB.h"
+#include "support/GameDriver.h"
 #include "support/MousePlayer.h"
 
 namespace test {
@@ -179,6 +182,68 @@ TEST_F(Program, ASecondCopySaysThatTheGameIsRunningAndEnds) {
     ASSERT_NO_THROW(player.goToMenu()) << errors();
     player.quit();
     EXPECT_EQ(third.exitCode(), 0) << errors();
+}
+
+/// The program started on a save record that it must repair, or on none that it may write.
+class DamagedSave : public Program {
+protected:
+    /// The record of a player in Ka's first costume with a few chips, as the game writes it.
+    static std::string record() {
+        GameDriver driver;
+        driver.launch();
+        game::GameDB.TOTALCOIN = 500;
+        game::GameDB.HERO_ACTIVE = game::Costume::Ka_Default;
+        game::saveToLocalcache();
+        return driver.records.texts.at("Brakko_saves");
+    }
+
+    fs::path saves() const { return home.path() / ".local/share/Lomaru/Brakko"; }
+
+    /// Starts the program on `damaged`, which a player should find as `repaired`, goes to the menu and quits.
+    void playFrom(const std::string& damaged, const std::string& repaired,
+                  const std::string& environment = "") {
+        if (!damaged.empty()) {
+            fs::create_directories(saves());
+            std::ofstream(saves() / "Brakko_saves.json") << damaged;
+        }
+        const VirtualScreen screen;
+        const MousePlayer player(screen, game::StageId::Stage_1, {{"Brakko_saves", repaired}});
+        Process game = launch(fmt::format("SDL_AUDIODRIVER=dummy DISPLAY={} {}", screen.name(), environment));
+        ASSERT_NO_THROW(player.goToMenu()) << errors();
+        player.quit();
+        EXPECT_EQ(game.exitCode(), 0) << errors();
+    }
+};
+
+TEST_F(DamagedSave, AValueNestedTooDeeplyIsLostAlone) {
+    std::string damaged = record();
+    damaged.replace(damaged.find("\"TOTALCOIN\": 500"), 16,
+                    "\"TOTALCOIN\": " + std::string(70'000, '[') + std::string(70'000, ']'));
+    std::string repaired = record();
+    repaired.replace(repaired.find("\"TOTALCOIN\": 500"), 16, "\"TOTALCOIN\": 0");
+    playFrom(damaged, repaired);
+    EXPECT_THAT(errors(), testing::HasSubstr("42 of the 43 saved values are kept; lost: TOTALCOIN\n"));
+    EXPECT_EQ(contentsOf(saves() / "Brakko_saves.json.damaged-1"), damaged);
+}
+
+TEST_F(DamagedSave, ACostumeThatIsNotUnlockedAKeyGivenTwiceAndAnUnknownOneAreNamed) {
+    std::string damaged = record();
+    damaged.replace(damaged.find("\"HERO_ACTIVE\": \"Ka_Default\""), 27, "\"HERO_ACTIVE\": \"Ka_Guerilla\"");
+    damaged.replace(damaged.find('{'), 1, "{\n  \"TOTALCOIN\": 7,\n  \"SECRET\": 1,");
+    playFrom(damaged, record());
+    for (const char* said : {R"(HERO_ACTIVE "Ka_Guerilla" is not unlocked; it is reset to "Ka_Default")",
+                             "TOTALCOIN is given more than once; the last, 500, is used",
+                             R"(key "SECRET" is not one of the game's; the next save drops it)"})
+        EXPECT_THAT(errors(), testing::HasSubstr(fmt::format("brakko: the saved {}\n", said)));
+    EXPECT_EQ(contentsOf(saves() / "Brakko_saves.json.damaged-1"), damaged);
+}
+
+TEST_F(DamagedSave, WithoutAFolderForTheSavesItSaysOnceWhyAndGoesOn) {
+    std::ofstream(home.path() / "not a folder") << "";
+    playFrom("", "", fmt::format("XDG_DATA_HOME='{}'", (home.path() / "not a folder").string()));
+    EXPECT_THAT(errors(), testing::MatchesRegex(
+                              "brakko: there is no folder for the saves: [^\n]*not a folder/Lomaru[^\n]*: "
+                              "'Not a directory'; progress will not be saved\n"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <fmt/core.h>
+
 namespace platform {
 namespace {
 
@@ -11,6 +13,16 @@ constexpr long long kMouseFinger = -1;
 std::filesystem::path takePath(char* path) {
     const SdlOwner<char, SDL_free> owned(path);
     return owned ? owned.get() : "";
+}
+
+/// The folder for the saves, made when it is missing. Empty when it cannot be, which is said once here, since
+/// every save would fail.
+std::filesystem::path saveFolder(const char* maker, const char* title) {
+    std::filesystem::path folder = takePath(SDL_GetPrefPath(maker, title));
+    if (folder.empty())
+        fmt::print(stderr, "brakko: there is no folder for the saves: {}; progress will not be saved\n",
+                   SDL_GetError());
+    return folder;
 }
 
 } // namespace
@@ -26,7 +38,7 @@ std::filesystem::path assetFolder() {
 }
 
 Desktop::Desktop(const char* maker, const char* title, Size windowSize, UnpackAhead* unpackAhead)
-    : records_(takePath(SDL_GetPrefPath(maker, title))),
+    : records_(saveFolder(maker, title)),
       window_(title, windowSize),
       renderer_(window_, unpackAhead),
       device_{.renderer = renderer_,
