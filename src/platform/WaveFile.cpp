@@ -1,10 +1,14 @@
 #include "platform/WaveFile.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
-#include <sys/mman.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/AssetError.h"
 
@@ -33,33 +37,44 @@ bool isBakedSound(const Header& header, std::size_t fileBytes) {
 
 } // namespace
 
-WaveFile::WaveFile(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"),
-                                                                    std::fclose);
-    if (!stream) throw AssetError(file.string(), std::strerror(errno));
+WaveFile::WaveFile(const std::filesystem::path& file)
+    : path_(file), file_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (file_ < 0) throw AssetError(file.string(), std::strerror(errno));
 
-    const std::size_t bytes = std::filesystem::file_size(file);
-    if (Header header{};
-        std::fread(&header, sizeof header, 1, stream.get()) != 1 || !isBakedSound(header, bytes))
+    struct stat status {};
+    Header header{};
+    if (fstat(file_, &status) != 0 || pread(file_, &header, sizeof header, 0) != sizeof header ||
+        !isBakedSound(header, static_cast<std::size_t>(status.st_size))) {
+        close(std::exchange(file_, -1));
         throw AssetError(file.string(), "it is no whole 16-bit stereo sound of 44.1 kHz");
-
-    void* start = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE, fileno(stream.get()), 0);
-    if (start == MAP_FAILED) throw AssetError(file.string(), std::strerror(errno));
-    mapping_ = {static_cast<std::uint8_t*>(start), Unmap{bytes}};
+    }
+    bytes_ = header.dataBytes;
     // The system reads ahead into its cache, so that the mixer does not have to wait for the disk.
-    madvise(start, bytes, MADV_WILLNEED);
+    posix_fadvise(file_, 0, 0, POSIX_FADV_WILLNEED);
 }
 
-std::span<const std::uint8_t> WaveFile::samples() const {
-    return std::span(mapping_.get(), size()).subspan(sizeof(Header));
+WaveFile::~WaveFile() {
+    if (file_ >= 0) close(file_);
 }
 
-void WaveFile::unload() const {
-    madvise(mapping_.get(), size(), MADV_DONTNEED);
+bool WaveFile::read(std::size_t offset, std::span<std::uint8_t> into) const {
+    std::size_t done = 0;
+    while (done < into.size() && offset + done < bytes_) {
+        const std::size_t wanted = std::min(into.size() - done, bytes_ - offset - done);
+        const ssize_t got =
+            pread(file_, into.data() + done, wanted, static_cast<off_t>(sizeof(Header) + offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(done), into.end(), std::uint8_t{0});
+    return done == into.size();
 }
 
-void WaveFile::Unmap::operator()(std::uint8_t* start) const {
-    munmap(start, bytes);
+std::vector<std::uint8_t> WaveFile::samples() const {
+    std::vector<std::uint8_t> all(bytes_);
+    if (!read(0, all)) throw AssetError(path_.string(), "it has been cut short");
+    return all;
 }
 
 } // namespace platform

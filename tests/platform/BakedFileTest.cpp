@@ -63,16 +63,23 @@ TEST(UnpackAhead, HandsOverEachPictureOnceAsItsFileGivesIt) {
         EXPECT_THAT([&] { ahead.take(folder.path() / name); }, ThrowsMessage<AssetError>(HasSubstr(name)));
 }
 
-TEST(WaveFile, KeepsItsSamplesWhenUnloadedAndRefusesAFileThatIsNotWhole) {
+TEST(WaveFile, ReadsWhatItsFileHoldsAndRefusesAFileThatIsNotWhole) {
     const test::TemporaryFolder folder;
     const std::filesystem::path copy = folder.path() / "click.wav";
     std::filesystem::copy_file(BRAKKO_ASSET_DIR "/assets_sound/sfx_click.wav", copy);
     {
         const WaveFile sound(copy);
-        const std::string samples = textOf(sound.samples());
-        EXPECT_NE(samples.find_first_not_of('\0'), std::string::npos);
-        sound.unload();
-        EXPECT_EQ(textOf(sound.samples()), samples);
+        const std::vector<std::uint8_t> samples = sound.samples();
+        EXPECT_EQ(samples.size() + 44, std::filesystem::file_size(copy));
+        EXPECT_NE(textOf(samples).find_first_not_of('\0'), std::string::npos);
+
+        // Another program cuts it short while it is open.
+        std::filesystem::resize_file(copy, 1044);
+        std::vector<std::uint8_t> start(4000, 1);
+        EXPECT_FALSE(sound.read(0, start));
+        EXPECT_EQ(textOf(std::span(start).first(1000)), textOf(std::span(samples).first(1000)));
+        EXPECT_EQ(textOf(std::span(start).subspan(1000)), std::string(3000, '\0'));
+        EXPECT_THAT([&] { sound.samples(); }, ThrowsMessage<AssetError>(HasSubstr("click.wav")));
     }
     for (const int bytes : {1000, 30}) {
         std::filesystem::resize_file(copy, bytes);

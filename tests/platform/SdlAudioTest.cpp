@@ -1,7 +1,7 @@
 #include <thread>
 
 #include <SDL.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/AssetError.h"
 #include "platform/sdl/SdlAudio.h"
@@ -63,6 +63,31 @@ TEST(SdlAudio, EffectsThatPileUpAreLoudButDoNotClip) {
     }
     EXPECT_GT(peak, 0.8 * SDL_MAX_SINT16);
     EXPECT_LT(peak, 0.89 * SDL_MAX_SINT16);
+}
+
+TEST(SdlAudio, ASoundCutShortWhileItPlaysIsNamedAndKillsNothing) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const test::TemporaryFolder folder;
+    const std::filesystem::path copy = folder.path() / "music.wav";
+    std::filesystem::copy_file(kSounds / "bgm_combotime.wav", copy);
+    SdlAudio audio;
+    const auto music = audio.loadSound(copy);
+    int completions = 0;
+    audio.play(music, {.bus = Bus::Music, .onComplete = [&] { ++completions; }});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    audio.update();
+
+    std::filesystem::resize_file(copy, 1000);
+    EXPECT_THAT(
+        [&] {
+            for (int wait = 0; wait < 300; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                audio.update();
+            }
+        },
+        testing::ThrowsMessage<AssetError>(
+            testing::HasSubstr("music.wav: it was cut short while it played")));
+    EXPECT_EQ(completions, 0);
 }
 
 } // namespace

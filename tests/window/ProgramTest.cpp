@@ -246,5 +246,19 @@ TEST_F(DamagedSave, WithoutAFolderForTheSavesItSaysOnceWhyAndGoesOn) {
                               "'Not a directory'; progress will not be saved\n"));
 }
 
+TEST_F(Program, ASoundCutShortWhileItPlaysIsNamedAndEndsTheGame) {
+    const VirtualScreen screen;
+    const MousePlayer player(screen);
+    Process game = launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name());
+    ASSERT_NO_THROW(player.goToMenu()) << errors();
+    fs::resize_file(folder / "assets_sound/bgm_menu.wav", 1000);
+    const ErrorDialog dialog(screen);
+    EXPECT_TRUE(dialog.shown());
+    dialog.close();
+    EXPECT_EQ(game.exitCode(), 1) << errors();
+    EXPECT_THAT(errors(),
+                testing::HasSubstr("assets_sound/bgm_menu.wav: it was cut short while it played\n"));
+}
+
 } // namespace
 } // namespace test
