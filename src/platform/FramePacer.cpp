@@ -1,18 +1,26 @@
 #include "platform/FramePacer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr double kAssumedHertz = 60;
-/// How much of the difference between the rhythm and a present's return goes into the rhythm's phase, and
-/// how much into its period. The phase follows in a few refreshes, and the period never swings.
-constexpr double kPhaseGain = 1.0 / 8;
-constexpr double kPeriodGain = 1.0 / 128;
-/// The display's own rate is rounded, but not by this much.
-constexpr double kMostRateError = 0.1;
+/// No display refreshes faster; presents that come back sooner than this do not wait for it.
+constexpr double kFastestHertz = 400;
+/// The rhythm is fitted over the presents of this last while, so that it follows a change of rate soon.
+constexpr std::chrono::seconds kFitSpan(1);
+/// A pause this long, as when a scene loads, starts the rhythm anew.
+constexpr std::chrono::milliseconds kStall(250);
+/// A present fits the rhythm when it comes back this near a refresh, in refreshes.
+constexpr double kFit = 0.25;
+/// Of the last eight presents, this many that do not fit show that the rhythm has changed.
+constexpr int kMisfitsOfAChange = 3;
+constexpr std::size_t kRecent = 8;
 
 } // namespace
 
@@ -37,46 +45,139 @@ double FramePacer::phaseAt(Time time) const {
     return std::clamp(elapsed.count() - static_cast<double>(taken_.count()) + 1, 0.0, 1.0);
 }
 
-RefreshPacer::RefreshPacer(Time now, double hertz, bool vsync)
-    : nominal_(std::chrono::duration<double>(1 / (hertz > 0 ? hertz : kAssumedHertz))),
-      period_(nominal_),
-      vsync_(vsync) {
+RefreshPacer::RefreshPacer(Time now, double hertz, bool vsync) : vsync_(vsync) {
+    tell(hertz);
+    period_ = told_;
     restart(now);
 }
 
+void RefreshPacer::tell(double hertz) {
+    told_ = std::chrono::duration<double>(1 / (hertz > 0 ? hertz : kAssumedHertz));
+    if (!vsync_) period_ = told_;
+}
+
 void RefreshPacer::restart(Time now) {
-    shown_ = now - std::chrono::round<Time::duration>(period_);
-    locked_ = false;
-    early_ = 0;
+    rhythm_.clear();
+    recent_.clear();
+    misfits_ = 0;
+    origin_ = now - std::chrono::round<Time::duration>(period_);
+    lastRefresh_ = 0;
 }
 
 RefreshPacer::Time RefreshPacer::nextPictureAt() const {
-    return shown_ + std::chrono::round<Time::duration>(period_);
+    return origin_ + std::chrono::round<Time::duration>(period_ * static_cast<double>(lastRefresh_ + 1));
 }
 
 void RefreshPacer::presented(Time now) {
-    const Time expected = nextPictureAt();
-    const Span error = now - expected;
     if (!vsync_) {
         // Late drawing is not made up for: the next picture follows at once.
-        shown_ = std::max(expected, now - std::chrono::round<Time::duration>(period_));
+        origin_ = std::max(nextPictureAt(), now - std::chrono::round<Time::duration>(period_));
+        lastRefresh_ = 0;
         return;
     }
-    if (error < -period_ / 2 && ++early_ >= kEarlyPresentsWithoutVsync) {
-        vsync_ = false;
-        shown_ = now;
-        return;
+    recent_.push_back(now);
+    if (recent_.size() > kRecent) recent_.pop_front();
+    if (rhythm_.empty() || now - rhythm_.back().at > kStall) return startRhythm(now);
+
+    const double place = (now - origin_) / period_;
+    const long long refresh = std::llround(place);
+    const bool fits = refresh > lastRefresh_ && std::abs(place - static_cast<double>(refresh)) <= kFit;
+    misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kRecent) - 1);
+    const long long step = refresh - lastRefresh_;
+    coarseSteps_ = fits && step > 1 && (step == coarseStep_ || coarseSteps_ == 0) ? coarseSteps_ + 1 : 0;
+    coarseStep_ = step;
+    // Present after present a few refreshes apart, and by chance near enough to a refresh, shows that the
+    // display has slowed down, or the drawing has, as surely as presents that do not fit.
+    const bool changed =
+        coarseSteps_ >= kMisfitsOfAChange || (!fits && std::popcount(misfits_) >= kMisfitsOfAChange);
+    if (changed) {
+        refitToRecent();
+    } else if (fits) {
+        rhythm_.push_back({refresh, now});
+        while (now - rhythm_.front().at > kFitSpan) rhythm_.pop_front();
+        fit();
+    } else {
+        // Come back late by chance: it was shown at the last refresh before.
+        lastRefresh_ = std::max(lastRefresh_ + 1, static_cast<long long>(std::floor(place + kFit)));
     }
-    if (error >= -period_ / 2) early_ = 0;
-    if (!locked_ || std::abs(error.count()) > period_.count() / 2) {
-        // The first picture, a missed refresh or a stall: the rhythm starts again from here.
-        shown_ = now;
-        locked_ = true;
-        return;
+}
+
+void RefreshPacer::startRhythm(Time now) {
+    rhythm_ = {{0, now}};
+    recent_ = {now};
+    misfits_ = 0;
+    fit();
+}
+
+void RefreshPacer::fit() {
+    // Counted from the first present that is still in the fit, and in steps of the rhythm: a machine that
+    // always takes two refreshes to draw a picture has a rhythm of two refreshes.
+    const long long first = rhythm_.front().refresh;
+    long long step = 0;
+    for (std::size_t i = 1; i < rhythm_.size(); ++i)
+        step = std::gcd(step, rhythm_[i].refresh - rhythm_[i - 1].refresh);
+    if (step == 0) step = 1;
+    for (Shown& shown : rhythm_) shown.refresh = (shown.refresh - first) / step;
+    period_ *= static_cast<double>(step);
+    lastRefresh_ = rhythm_.back().refresh;
+
+    // The least-squares line through the returns. Presents come back a little after the refresh, by chance,
+    // so the line runs that little late throughout, which for the motion is the same as on time.
+    const Time start = rhythm_.front().at;
+    if (rhythm_.size() >= 2) {
+        double meanN = 0, meanT = 0;
+        for (const Shown& shown : rhythm_) {
+            meanN += static_cast<double>(shown.refresh);
+            meanT += Span(shown.at - start).count();
+        }
+        meanN /= static_cast<double>(rhythm_.size());
+        meanT /= static_cast<double>(rhythm_.size());
+        double covariance = 0, variance = 0;
+        for (const Shown& shown : rhythm_) {
+            const double n = static_cast<double>(shown.refresh) - meanN;
+            covariance += n * (Span(shown.at - start).count() - meanT);
+            variance += n * n;
+        }
+        period_ = Span(covariance / variance);
+        origin_ = start + std::chrono::round<Time::duration>(Span(meanT) - period_ * meanN);
+    } else {
+        origin_ = start;
     }
-    shown_ = expected + std::chrono::round<Time::duration>(error * kPhaseGain);
-    period_ = std::clamp(period_ + error * kPeriodGain, nominal_ * (1 - kMostRateError),
-                         nominal_ * (1 + kMostRateError));
+    if (period_ < std::chrono::duration<double>(1 / kFastestHertz)) stopWaiting();
+}
+
+void RefreshPacer::refitToRecent() {
+    // The rate has changed, or was never the told one: the rhythm is found anew in the last few presents.
+    // Where some of them missed a refresh, the shorter intervals are the rhythm.
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < recent_.size(); ++i)
+        intervals.push_back(Span(recent_[i] - recent_[i - 1]).count());
+    std::vector<double> sorted = intervals;
+    std::ranges::sort(sorted);
+    double base = sorted[sorted.size() / 2];
+    const auto shorter =
+        std::ranges::count_if(sorted, [&](double interval) { return interval < base * 0.75; });
+    if (shorter >= 2) base = sorted[static_cast<std::size_t>(shorter) / 2];
+
+    // Back from the latest present, as far as they keep to that rhythm.
+    rhythm_ = {{0, recent_.back()}};
+    long long refresh = 0;
+    for (std::size_t i = intervals.size(); i > 0; --i) {
+        const double refreshes = intervals[i - 1] / base;
+        const long long steps = std::llround(refreshes);
+        if (steps < 1 || std::abs(refreshes - static_cast<double>(steps)) > kFit) break;
+        refresh -= steps;
+        rhythm_.push_front({refresh, recent_[i - 1]});
+    }
+    period_ = Span(base);
+    misfits_ = 0;
+    coarseSteps_ = 0;
+    fit();
+}
+
+void RefreshPacer::stopWaiting() {
+    vsync_ = false;
+    period_ = told_;
 }
 
 FrameSchedule::FrameSchedule(LoopClock& clock, FramePacer::Time launched, double hertz, bool vsync)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <functional>
 
 #include "platform/Application.h"
@@ -37,9 +38,10 @@ private:
 };
 
 /// When the pictures reach the screen. Where presenting waits for the vertical sync, the times at which it
-/// returns are fitted to a steady rhythm that follows the display. Where it does not wait, or stops waiting,
-/// the pictures are paced by the clock at the display's rate. A picture that comes late starts the rhythm
-/// anew, so that a machine that cannot draw at the refresh draws as often as it can.
+/// returns are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
+/// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
+/// picture was shown. Where presenting does not wait, the pictures are paced by the clock at the told rate.
+/// A machine that cannot draw at the refresh draws at every second or third one, or as often as it can.
 class RefreshPacer {
 public:
     using Time = FramePacer::Time;
@@ -49,27 +51,47 @@ public:
 
     /// After a pause: the next picture is due at once.
     void restart(Time now);
+    /// The display tells another rate, as when the window has moved to another one.
+    void tell(double hertz);
 
     /// When the picture that is drawn next will be shown.
     Time nextPictureAt() const;
-    /// Whether the drawing has to wait for nextPictureAt() by the clock.
+    /// Whether the pictures are paced by the clock, for presenting does not wait for the refresh.
     bool pacedByClock() const { return !vsync_; }
+    /// The time between refreshes that the fit has found.
+    std::chrono::duration<double> period() const { return period_; }
     /// Presenting a picture has returned at `now`.
     void presented(Time now);
 
 private:
     using Span = std::chrono::duration<double, std::nano>;
 
-    /// This many presents in a row that return well before the refresh show that they do not wait for it.
-    static constexpr int kEarlyPresentsWithoutVsync = 3;
+    struct Shown {
+        /// In steps of the rhythm, counted from the first present of the fit.
+        long long refresh = 0;
+        Time at;
+    };
 
-    Span nominal_;
-    Span period_;
+    void startRhythm(Time now);
+    void fit();
+    void refitToRecent();
+    void stopWaiting();
+
+    Span told_{};
+    Span period_{};
     bool vsync_;
-    bool locked_ = false;
-    int early_ = 0;
-    /// When the last picture was shown.
-    Time shown_;
+    /// The returns of the presents that fit the rhythm over the last second, since it last started anew.
+    std::deque<Shown> rhythm_;
+    /// The last few returns, whether they fit or not.
+    std::deque<Time> recent_;
+    /// One bit for each of the last presents that did not fit the rhythm.
+    unsigned misfits_ = 0;
+    /// How many presents in a row have come the same number of refreshes, more than one, after the last.
+    int coarseSteps_ = 0;
+    long long coarseStep_ = 0;
+    /// The fitted time of the rhythm's step 0, and the step at which the last picture was shown.
+    Time origin_;
+    long long lastRefresh_ = 0;
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.
@@ -88,6 +110,8 @@ public:
 
     /// After the loop has slept without the focus: the time that has passed is forgotten.
     void restart();
+    /// The display tells another rate.
+    void tell(double hertz) { refresh_.tell(hertz); }
 
     /// Runs the frames that are due, unless `closing` comes true between them, and draws the next picture
     /// between the last two.

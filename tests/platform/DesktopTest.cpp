@@ -108,6 +108,17 @@ TEST_F(DesktopEvents, AHeldEscapeKeyAndARepeatedFocusCountOnce) {
                 ElementsAre("deactivate", "render", "activate"));
 }
 
+// The frame loop then asks the display for its rate again.
+TEST_F(DesktopEvents, AMoveToAnotherDisplayOrAChangedDisplayIsNoted) {
+    EXPECT_FALSE(desktop->takeDisplayChange());
+    for (const SDL_Event event :
+         {windowEvent(SDL_WINDOWEVENT_DISPLAY_CHANGED), SDL_Event{SDL_DISPLAYEVENT}}) {
+        toldAfter({event, event});
+        EXPECT_TRUE(desktop->takeDisplayChange());
+        EXPECT_FALSE(desktop->takeDisplayChange());
+    }
+}
+
 TEST_F(DesktopEvents, FramesRunWithoutAFocusEventUntilTheWindowIsClosed) {
     runFrameLoop(*desktop, *this, std::chrono::steady_clock::now());
     EXPECT_GE(frames, 3);

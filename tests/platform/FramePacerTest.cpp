@@ -41,6 +41,62 @@ TEST(FramePacer, APictureShowsTheGameUpToOneFrameBehind) {
     EXPECT_EQ(pacer.phaseAt(kStart + 80ms), 1);
 }
 
+/// How far from the refresh at which each picture was shown the pacer foretold it, after the first second:
+/// the least and the most. The pacer may run behind the refreshes by a steady amount, but no more than that.
+struct Foretold {
+    std::chrono::duration<double, std::micro> earliest{1e9}, latest{-1e9};
+    double hertz = 0;
+
+    std::chrono::duration<double, std::micro> spread() const { return latest - earliest; }
+};
+
+/// Presents that wait for the refresh, with a display that changes its rate to `laterHertz` after 2 s.
+Foretold foretell(double hertz, double toldHertz, double laterHertz = 0) {
+    test::VirtualDisplay display(hertz, true);
+    const FramePacer::Time start = display.now();
+    RefreshPacer pacer(start, toldHertz, true);
+    bool changed = false;
+    Foretold foretold;
+    while (display.now() - start < 4s) {
+        const FramePacer::Time expected = pacer.nextPictureAt();
+        const FramePacer::Time shown = display.present();
+        pacer.presented(display.now());
+        if (laterHertz > 0 && !changed && display.now() - start > 2s) {
+            display.setHertz(laterHertz);
+            changed = true;
+        }
+        if (display.now() - start < (changed ? 3s : 1s)) continue;
+        const std::chrono::duration<double, std::micro> early = shown - expected;
+        foretold.earliest = std::min(foretold.earliest, early);
+        foretold.latest = std::max(foretold.latest, early);
+    }
+    foretold.hertz = 1 / pacer.period().count();
+    return foretold;
+}
+
+TEST(RefreshPacer, FindsTheRateOfPresentsThatWaitWhateverTheDisplayTells) {
+    for (const double hertz : {24.0, 30.0, 50.0, 59.94, 75.0, 120.0, 144.0, 165.0, 240.0, 360.0}) {
+        for (const double told : {60.0, 0.0, hertz}) {
+            const Foretold foretold = foretell(hertz, told);
+            SCOPED_TRACE(testing::Message() << hertz << " Hz, told " << told);
+            EXPECT_NEAR(foretold.hertz, hertz, hertz / 1000);
+            // Presents come back up to 600 µs late: the return alone would be as far off.
+            EXPECT_LT(foretold.spread().count(), 300);
+            EXPECT_LT(foretold.latest.count(), 300);
+            EXPECT_GT(foretold.earliest.count(), -1000);
+        }
+    }
+}
+
+TEST(RefreshPacer, FollowsADisplayThatChangesItsRate) {
+    for (const auto& [from, to] : {std::pair{60.0, 144.0}, {144.0, 60.0}, {60.0, 120.0}, {165.0, 24.0}}) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to << " Hz");
+        const Foretold foretold = foretell(from, from, to);
+        EXPECT_NEAR(foretold.hertz, to, to / 1000);
+        EXPECT_LT(foretold.spread().count(), 300);
+    }
+}
+
 /// Counts the frames and the pictures, and presents on a virtual display.
 struct Counted : Application {
     explicit Counted(test::VirtualDisplay& shownOn) : display(shownOn) {}

@@ -63,6 +63,7 @@ void Desktop::handle(const SDL_Event& event, Application& application) {
     switch (event.type) {
         case SDL_QUIT: closing_ = true; break;
         case SDL_WINDOWEVENT: handle(event.window, application); break;
+        case SDL_DISPLAYEVENT: displayChanged_ = true; break;
         case SDL_FINGERDOWN: application.touch(fingerTouch(TouchPhase::Began, event.tfinger)); break;
         case SDL_FINGERMOTION: application.touch(fingerTouch(TouchPhase::Moved, event.tfinger)); break;
         case SDL_FINGERUP: application.touch(fingerTouch(TouchPhase::Ended, event.tfinger)); break;
@@ -92,6 +93,7 @@ void Desktop::handle(const SDL_WindowEvent& event, Application& application) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true, application); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false, application); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: displayChanged_ = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: application.resize(); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
             // No frames run in the background, but a window that is uncovered there still needs its picture,

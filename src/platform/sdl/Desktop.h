@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/FileRecordStore.h"
@@ -34,6 +36,8 @@ public:
     /// The window has the focus, or has never been told otherwise.
     bool active() const { return active_; }
     bool closing() const { return closing_; }
+    /// Whether the window has moved to another display, or a display has changed, since the last call.
+    bool takeDisplayChange() { return std::exchange(displayChanged_, false); }
 
 private:
     void handle(const SDL_Event& event, Application& application);
@@ -52,6 +56,7 @@ private:
     Device device_;
     bool active_ = true;
     bool closing_ = false;
+    bool displayChanged_ = false;
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@ void runFrameLoop(Desktop& desktop, Application& application, FramePacer::Time l
     FrameSchedule schedule(clock, launched, desktop.window().refreshRate(),
                            desktop.renderer().waitsForVsync());
     for (desktop.pollEvents(application); !desktop.closing(); desktop.pollEvents(application)) {
+        if (desktop.takeDisplayChange()) schedule.tell(desktop.window().refreshRate());
         if (!desktop.active()) {
             desktop.waitForEvent();
             schedule.restart();

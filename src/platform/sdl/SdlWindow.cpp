@@ -44,8 +44,11 @@ Size SdlWindow::size() const {
 }
 
 double SdlWindow::refreshRate() const {
+    // The window's own display mode would be the fullscreen mode nearest its size, which on many monitors
+    // runs at a lower rate than the desktop.
+    const int display = SDL_GetWindowDisplayIndex(handle());
     SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(handle(), &mode) != 0) return 0;
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return 0;
     return mode.refresh_rate;
 }
 

@@ -149,7 +149,7 @@ public:
         const double seconds = std::chrono::duration<double>(display_.present() - Time{}).count();
         const DrawnQuads quads(driver.renderer, driver.stage());
         checkArrivals(quads);
-        if (frames_ < 60 || !game::Game::sceneLevel) return;
+        if (frames_ < 60 || seconds < settledFrom || !game::Game::sceneLevel) return;
         ++pictures;
         // A picture may show the game a frame behind it, but no farther: the strip within a step of its
         // latest place, an actor within a step of the floor's and its own.
@@ -170,8 +170,9 @@ public:
     void resize() override {}
 
     /// The largest deviation of an actor's drawn art from steady motion, over the stretches of at least a
-    /// second in which the game moved it by the same step each frame; and how many stretches there were.
-    std::pair<double, int> actorDeviation() const {
+    /// second in which the game moved it by the same step each frame; and how many stretches there were. Only
+    /// the pictures shown within [from, to) seconds are judged.
+    std::pair<double, int> actorDeviation(double from = 0, double to = 1e9) const {
         double most = 0;
         int stretches = 0;
         for (const auto& [actor, frames] : actorFrames) {
@@ -186,7 +187,8 @@ public:
                     for (const auto& [frame, sample] : actorPictures.count(actor)
                                                            ? actorPictures.at(actor)
                                                            : decltype(actorPictures)::mapped_type{}) {
-                        if (frame > frames[begin].frame && frame <= frames[i - 1].frame)
+                        if (frame > frames[begin].frame && frame <= frames[i - 1].frame &&
+                            sample.seconds >= from && sample.seconds < to)
                             samples.push_back(sample);
                     }
                     if (samples.size() > 30) {
@@ -201,6 +203,8 @@ public:
     }
 
     LevelDriver driver;
+    /// Pictures shown before this, in seconds of the display's time, are not noted.
+    double settledFrom = 0;
     /// After the first second.
     std::vector<Sample> strip;
     int pictures = 0;
@@ -274,10 +278,21 @@ private:
 struct Monitor {
     double hertz;
     bool vsync = true;
+    /// The rate that the display tells, where it is not the real one; 0 where it says nothing.
+    std::optional<double> told = std::nullopt;
+    /// The display changes to this rate halfway.
+    double laterHertz = 0;
+    /// Presents come back this late, at most.
+    std::chrono::microseconds lateness{600};
 };
 
 std::string nameOf(const testing::TestParamInfo<Monitor>& info) {
-    std::string name = fmt::format("{}Hz{}", info.param.hertz, info.param.vsync ? "" : "ByTheClock");
+    const Monitor& monitor = info.param;
+    std::string name = monitor.laterHertz > 0 ? fmt::format("{}To{}Hz", monitor.hertz, monitor.laterHertz)
+                                              : fmt::format("{}Hz", monitor.hertz);
+    if (monitor.told) name += *monitor.told > 0 ? fmt::format("Told{}", *monitor.told) : "ToldNothing";
+    if (!monitor.vsync) name += "ByTheClock";
+    if (monitor.lateness > std::chrono::milliseconds(1)) name += "OnABusyMachine";
     std::ranges::replace(name, '.', '_');
     return name;
 }
@@ -298,30 +313,69 @@ void drawAfterFrames(VirtualDisplay& display, Shown& shown) {
 
 TEST_P(SmoothMotion, EveryPictureShowsTheScrollingAndTheActorsMovingSteadily) {
     const Monitor monitor = GetParam();
-    VirtualDisplay display(monitor.hertz, monitor.vsync);
+    VirtualDisplay display(monitor.hertz, monitor.vsync, std::chrono::microseconds(1500), monitor.lateness);
     Shown shown(display);
     const Time start = display.now();
-    platform::FrameSchedule schedule(display, start, monitor.hertz, monitor.vsync);
+    platform::FrameSchedule schedule(display, start, monitor.told.value_or(monitor.hertz), monitor.vsync);
+    // The rate changes halfway, and the pictures of the quarter second after that are not judged: there the
+    // pictures go from showing the game a whole frame behind, as at 60 Hz, to half a frame on average.
+    const auto half = std::chrono::seconds(kGameSeconds / 2);
+    const double changed = std::chrono::duration<double>(start + half - Time{}).count();
     while (display.now() - start < std::chrono::seconds(kGameSeconds)) {
+        if (monitor.laterHertz > 0 && shown.settledFrom == 0 && display.now() - start >= half) {
+            display.setHertz(monitor.laterHertz);
+            shown.settledFrom = changed + 0.25;
+        }
         schedule.drawNext(shown, [] { return false; });
     }
 
     ASSERT_EQ(shown.speeds, std::set<double>{4}) << "the floor did not scroll at one speed throughout";
     // A picture at each refresh, and in each the strip within a frame's step of its latest place: across a
     // wrap too, where it jumps back by a screen.
-    EXPECT_GE(shown.pictures, static_cast<int>((kGameSeconds - 1.1) * monitor.hertz));
+    double expectedPictures = (kGameSeconds - 1.1) * monitor.hertz;
+    double deviation = 0;
+    if (monitor.laterHertz > 0) {
+        expectedPictures = (kGameSeconds / 2.0 - 1.1) * (monitor.hertz + monitor.laterHertz);
+        std::vector<Sample> before, after;
+        for (const Sample& sample : shown.strip) {
+            if (sample.seconds < changed) before.push_back(sample);
+            if (sample.seconds >= shown.settledFrom) after.push_back(sample);
+        }
+        deviation = std::max(deviationFromSteadyMotion(
+                                 atEveryRefresh(before, std::chrono::duration<double>(1 / monitor.hertz))),
+                             deviationFromSteadyMotion(atEveryRefresh(after, display.period())));
+    } else {
+        deviation = deviationFromSteadyMotion(atEveryRefresh(shown.strip, display.period()));
+    }
+    EXPECT_GE(shown.pictures, static_cast<int>(expectedPictures));
     EXPECT_EQ(shown.strip.size(), static_cast<std::size_t>(shown.pictures));
-    EXPECT_LT(deviationFromSteadyMotion(atEveryRefresh(shown.strip, display.period())), kMostDeviation);
+    EXPECT_LT(deviation, kMostDeviation);
 
-    const auto [actorDeviation, stretches] = shown.actorDeviation();
+    auto [actorDeviation, stretches] = shown.actorDeviation(0, monitor.laterHertz > 0 ? changed : 1e9);
+    if (monitor.laterHertz > 0) {
+        const auto [later, laterStretches] = shown.actorDeviation(shown.settledFrom);
+        actorDeviation = std::max(actorDeviation, later);
+        stretches = std::min(stretches, laterStretches);
+    }
     EXPECT_GE(stretches, 3);
     EXPECT_LT(actorDeviation, kMostDeviation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monitors, SmoothMotion,
-                         testing::Values(Monitor{59.94}, Monitor{60}, Monitor{75}, Monitor{120}, Monitor{144},
-                                         Monitor{165}, Monitor{144, false}),
-                         nameOf);
+/// A display that tells the wrong rate, or none, is fitted by the presents that wait for it; one that changes
+/// its rate is followed; and on a busy machine, where presents come back late by chance, it is the fit, not
+/// the return, that says when a picture was shown.
+INSTANTIATE_TEST_SUITE_P(
+    Monitors, SmoothMotion,
+    testing::Values(Monitor{.hertz = 59.94}, Monitor{.hertz = 60}, Monitor{.hertz = 75},
+                    Monitor{.hertz = 120}, Monitor{.hertz = 144}, Monitor{.hertz = 165},
+                    Monitor{.hertz = 144, .vsync = false}, Monitor{.hertz = 50},
+                    Monitor{.hertz = 50, .told = 60}, Monitor{.hertz = 75, .told = 60},
+                    Monitor{.hertz = 144, .told = 60}, Monitor{.hertz = 165, .told = 60},
+                    Monitor{.hertz = 50, .told = 0}, Monitor{.hertz = 75, .told = 0},
+                    Monitor{.hertz = 144, .told = 0}, Monitor{.hertz = 165, .told = 0},
+                    Monitor{.hertz = 60, .laterHertz = 144},
+                    Monitor{.hertz = 144, .told = 60, .lateness = std::chrono::microseconds(2000)}),
+    nameOf);
 
 TEST(SmoothMotion, DrawingOnlyAfterAFrameJuddersOnAFastMonitor) {
     for (const double hertz : {75.0, 144.0, 165.0}) {
