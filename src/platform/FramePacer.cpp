@@ -106,6 +106,7 @@ void RefreshPacer::startRhythm(Time now) {
     rhythm_ = {{0, now}};
     recent_ = {now};
     misfits_ = 0;
+    coarseSteps_ = 0;
     fit();
 }
 
