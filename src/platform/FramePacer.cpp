@@ -21,6 +21,8 @@ constexpr double kFit = 0.25;
 /// Of the last eight presents, this many that do not fit show that the rhythm has changed.
 constexpr int kMisfitsOfAChange = 3;
 constexpr std::size_t kRecent = 8;
+/// How often presents that came back at once are tried again for whether they wait.
+constexpr std::chrono::seconds kTryAgain(1);
 
 } // namespace
 
@@ -45,7 +47,7 @@ double FramePacer::phaseAt(Time time) const {
     return std::clamp(elapsed.count() - static_cast<double>(taken_.count()) + 1, 0.0, 1.0);
 }
 
-RefreshPacer::RefreshPacer(Time now, double hertz, bool vsync) : vsync_(vsync) {
+RefreshPacer::RefreshPacer(Time now, double hertz, bool vsync) : vsync_(vsync), waiting_(vsync) {
     tell(hertz);
     period_ = told_;
     restart(now);
@@ -53,10 +55,12 @@ RefreshPacer::RefreshPacer(Time now, double hertz, bool vsync) : vsync_(vsync) {
 
 void RefreshPacer::tell(double hertz) {
     told_ = std::chrono::duration<double>(1 / (hertz > 0 ? hertz : kAssumedHertz));
-    if (!vsync_) period_ = told_;
+    if (!waiting_) period_ = told_;
 }
 
 void RefreshPacer::restart(Time now) {
+    waiting_ = vsync_;
+    trying_ = false;
     rhythm_.clear();
     recent_.clear();
     misfits_ = 0;
@@ -69,15 +73,11 @@ RefreshPacer::Time RefreshPacer::nextPictureAt() const {
 }
 
 void RefreshPacer::presented(Time now) {
-    if (!vsync_) {
-        // Late drawing is not made up for: the next picture follows at once.
-        origin_ = std::max(nextPictureAt(), now - std::chrono::round<Time::duration>(period_));
-        lastRefresh_ = 0;
-        return;
-    }
     recent_.push_back(now);
     if (recent_.size() > kRecent) recent_.pop_front();
+    if (!waiting_) return paceByClock(now);
     if (rhythm_.empty() || now - rhythm_.back().at > kStall) return startRhythm(now);
+    if (cameBackAtOnce()) return stopWaiting(now);
 
     const double place = (now - origin_) / period_;
     const long long refresh = std::llround(place);
@@ -108,6 +108,41 @@ void RefreshPacer::startRhythm(Time now) {
     misfits_ = 0;
     coarseSteps_ = 0;
     fit();
+}
+
+bool RefreshPacer::cameBackAtOnce() const {
+    // However late some come back by chance, presents that wait take a refresh each, one after another.
+    return recent_.size() == kRecent &&
+           recent_.back() - recent_.front() < std::chrono::duration<double>((kRecent - 1) / kFastestHertz);
+}
+
+void RefreshPacer::paceByClock(Time now) {
+    if (trying_) {
+        trying_ = false;
+        // Drawn at once after the last, it came back a refresh later: presents wait again.
+        if (now - recent_[recent_.size() - 2] >= std::chrono::duration<double>(1 / kFastestHertz))
+            return startWaiting(now);
+        nextTry_ = now + kTryAgain;
+    } else if (vsync_ && now >= nextTry_) {
+        trying_ = true;
+    }
+    // Late drawing is not made up for: the next picture follows at once.
+    const Time soonest = now - std::chrono::round<Time::duration>(period_);
+    origin_ = trying_ ? soonest : std::max(nextPictureAt(), soonest);
+    lastRefresh_ = 0;
+}
+
+void RefreshPacer::startWaiting(Time now) {
+    waiting_ = true;
+    startRhythm(now);
+}
+
+void RefreshPacer::stopWaiting(Time now) {
+    waiting_ = false;
+    period_ = told_;
+    origin_ = now - std::chrono::round<Time::duration>(period_);
+    lastRefresh_ = 0;
+    nextTry_ = now + kTryAgain;
 }
 
 void RefreshPacer::fit() {
@@ -144,7 +179,6 @@ void RefreshPacer::fit() {
     } else {
         origin_ = start;
     }
-    if (period_ < std::chrono::duration<double>(1 / kFastestHertz)) stopWaiting();
 }
 
 void RefreshPacer::refitToRecent() {
@@ -174,11 +208,6 @@ void RefreshPacer::refitToRecent() {
     misfits_ = 0;
     coarseSteps_ = 0;
     fit();
-}
-
-void RefreshPacer::stopWaiting() {
-    vsync_ = false;
-    period_ = told_;
 }
 
 FrameSchedule::FrameSchedule(LoopClock& clock, FramePacer::Time launched, double hertz, bool vsync)

@@ -41,6 +41,8 @@ private:
 /// returns are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
 /// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
 /// picture was shown. Where presenting does not wait, the pictures are paced by the clock at the told rate.
+/// Presents that were to wait and came back at once, as from a window that is covered, are tried again once a
+/// second, so that the pictures go back to the refresh when they wait again.
 /// A machine that cannot draw at the refresh draws at every second or third one, or as often as it can.
 class RefreshPacer {
 public:
@@ -49,15 +51,15 @@ public:
     /// `hertz` is 0 where the display does not say; 60 is taken then.
     RefreshPacer(Time now, double hertz, bool vsync);
 
-    /// After a pause: the next picture is due at once.
+    /// After a pause: the next picture is due at once, and whether presents wait is found anew.
     void restart(Time now);
     /// The display tells another rate, as when the window has moved to another one.
     void tell(double hertz);
 
     /// When the picture that is drawn next will be shown.
     Time nextPictureAt() const;
-    /// Whether the pictures are paced by the clock, for presenting does not wait for the refresh.
-    bool pacedByClock() const { return !vsync_; }
+    /// Whether the next picture is held back by the clock, for presenting does not wait for the refresh.
+    bool pacedByClock() const { return !waiting_ && !trying_; }
     /// The time between refreshes that the fit has found.
     std::chrono::duration<double> period() const { return period_; }
     /// Presenting a picture has returned at `now`.
@@ -75,14 +77,22 @@ private:
     void startRhythm(Time now);
     void fit();
     void refitToRecent();
-    void stopWaiting();
+    bool cameBackAtOnce() const;
+    void paceByClock(Time now);
+    void startWaiting(Time now);
+    void stopWaiting(Time now);
 
     Span told_{};
     Span period_{};
+    /// Whether presenting was set to wait for the vertical sync, and whether it seems to.
     bool vsync_;
+    bool waiting_;
+    /// Whether the next picture is drawn at once, to see whether its present waits after the last.
+    bool trying_ = false;
+    Time nextTry_;
     /// The returns of the presents that fit the rhythm over the last second, since it last started anew.
     std::deque<Shown> rhythm_;
-    /// The last few returns, whether they fit or not.
+    /// The last few returns, whether they fit or not, or whether presents wait or not.
     std::deque<Time> recent_;
     /// One bit for each of the last presents that did not fit the rhythm.
     unsigned misfits_ = 0;

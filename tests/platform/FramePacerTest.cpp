@@ -97,6 +97,58 @@ TEST(RefreshPacer, FollowsADisplayThatChangesItsRate) {
     }
 }
 
+struct Shown {
+    int pictures = 0;
+    int heldBack = 0;
+};
+
+/// Pictures presented on `display` for `span` of its time, held back where the pacer paces them by the clock.
+Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::duration<double> span) {
+    Shown shown;
+    for (const FramePacer::Time end = display.now() + std::chrono::round<FramePacer::Time::duration>(span);
+         display.now() < end; ++shown.pictures) {
+        if (pacer.pacedByClock()) {
+            display.sleepUntil(pacer.nextPictureAt());
+            ++shown.heldBack;
+        }
+        display.present();
+        pacer.presented(display.now());
+    }
+    return shown;
+}
+
+TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
+    for (const double told : {60.0, 0.0, 144.0}) {
+        SCOPED_TRACE(testing::Message() << "told " << told);
+        test::VirtualDisplay display(144, true);
+        // Woken late by up to most of a refresh, the program draws a picture whose present comes back a
+        // moment after the last.
+        display.setHiccups(0.2, std::chrono::microseconds(6500));
+        RefreshPacer pacer(display.now(), told, true);
+        EXPECT_EQ(showFor(display, pacer, 60s).heldBack, 0);
+        EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 100);
+    }
+}
+
+TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
+    test::VirtualDisplay display(144, true);
+    RefreshPacer pacer(display.now(), 60, true);
+    EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
+    // A window that is covered may have its presents come back at once: they are paced at the told rate, but
+    // for the few that show it and one a second that is tried at once.
+    display.setVsync(false);
+    const Shown covered = showFor(display, pacer, 3s);
+    EXPECT_NEAR(covered.pictures, 3 * 60, 12);
+    EXPECT_GT(covered.heldBack, 3 * 55);
+    // Shown again, it waits for the refresh, and so do the pictures within a second or so.
+    display.setVsync(true);
+    showFor(display, pacer, 1.5s);
+    const Shown again = showFor(display, pacer, 2s);
+    EXPECT_EQ(again.heldBack, 0);
+    EXPECT_NEAR(again.pictures, 2 * 144, 2);
+    EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
+}
+
 /// Counts the frames and the pictures, and presents on a virtual display.
 struct Counted : Application {
     explicit Counted(test::VirtualDisplay& shownOn) : display(shownOn) {}

@@ -33,6 +33,15 @@ public:
         return shown;
     }
 
+    /// Whether presenting waits for the vertical sync from now on: a window that is covered may not.
+    void setVsync(bool vsync) { vsync_ = vsync; }
+    /// From now on, a `share` of the presents and wakings, as on a machine that is busy with other work, come
+    /// back late by up to `most` instead.
+    void setHiccups(double share, std::chrono::microseconds most) {
+        hiccups_ = share;
+        mostHiccup_ = most;
+    }
+
     /// From the next refresh on, the display refreshes at `hertz`, as when it changes its mode.
     void setHertz(double hertz) {
         refreshesFrom_ = refreshAfter(time_);
@@ -48,14 +57,17 @@ private:
     }
 
     Time::duration lateness() {
-        return std::chrono::microseconds(
-            std::uniform_int_distribution<long long>(0, lateness_.count())(random_));
+        const bool hiccup = hiccups_ > 0 && std::uniform_real_distribution(0.0, 1.0)(random_) < hiccups_;
+        return std::chrono::microseconds(std::uniform_int_distribution<long long>(
+            0, hiccup ? mostHiccup_.count() : lateness_.count())(random_));
     }
 
     std::chrono::duration<double> period_;
     bool vsync_;
     std::chrono::microseconds drawing_;
     std::chrono::microseconds lateness_;
+    double hiccups_ = 0;
+    std::chrono::microseconds mostHiccup_{};
     Time refreshesFrom_{};
     Time time_ = Time{} + std::chrono::seconds(1);
     std::mt19937 random_{7};
