@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <fmt/core.h>
@@ -38,10 +39,14 @@ TEST(RefreshRate, TheProgramDrawsAtTheRefreshOfAMonitorThatTellsAWrongRateOrNone
         // The logo, and then the title once it has loaded, which move on their own. Other work on the machine
         // may slow the drawing for a while, so the best second counts: pictures paced by the told rate would
         // stay at 60 a second throughout.
-        ASSERT_TRUE(eventually([&] {
+        const auto span = [&] {
             const std::vector<double> shown = presents(log);
-            return !shown.empty() && shown.back() - shown.front() > 14;
-        }));
+            return shown.empty() ? 0 : shown.back() - shown.front();
+        };
+        ASSERT_TRUE(eventually([&] { return span() > 14; }))
+            << "the presents came over " << span() << " s, and the program "
+            << (game.running() ? "runs" : "has ended") << "; it said: "
+            << std::string(std::istreambuf_iterator<char>(std::ifstream(home.path() / "errors").rdbuf()), {});
         const std::vector<double> shown = presents(log);
         std::ptrdiff_t most = 0;
         for (auto second = shown.begin(); second != shown.end() && *second < shown.front() + 13; ++second) {
