@@ -259,14 +259,28 @@ std::vector<long> keptNumbers(const fs::path& file) {
     return numbers;
 }
 
-/// Keeps the newest few damaged records beside `file`. A folder in the place of a record is not removed.
-void removeOldestKept(const fs::path& file) {
+/// Keeps the newest few damaged records beside `file`, of which `newest` is the last, and returns where that
+/// one is then. A folder in the place of a record is not removed. Where the folder cannot be listed, its
+/// copies are only found from the first number on, so there the ones that are kept move down to it.
+fs::path removeOldestKept(const fs::path& file, const fs::path& newest) {
     const std::vector<long> numbers = keptNumbers(file);
-    for (std::size_t i = 0; i + FileRecordStore::kMostKept < numbers.size(); ++i) {
+    if (numbers.size() <= FileRecordStore::kMostKept) return newest;
+    const std::size_t removed = numbers.size() - FileRecordStore::kMostKept;
+    bool gone = true;
+    for (std::size_t i = 0; i < removed; ++i) {
         const fs::path old = keptAs(file, numbers[i]);
         std::error_code error;
         if (!fs::is_directory(fs::symlink_status(old, error))) fs::remove(old, error);
+        gone = gone && !fs::exists(fs::symlink_status(old, error));
     }
+    if (!gone || namesIn(file.parent_path())) return newest;
+    for (std::size_t i = removed; i < numbers.size(); ++i) {
+        std::error_code error;
+        fs::rename(keptAs(file, numbers[i]), keptAs(file, numbers[i - removed]), error);
+        // The newest is the last to move, so it is still where it was.
+        if (error) return newest;
+    }
+    return keptAs(file, numbers.back() - static_cast<long>(removed));
 }
 
 } // namespace
@@ -377,8 +391,8 @@ void FileRecordStore::setAside(const std::string& name) {
                    error.message());
         return;
     }
-    fmt::print(stderr, "brakko: {} is damaged; it is kept as {}\n", path.string(), aside.string());
-    removeOldestKept(damaged);
+    fmt::print(stderr, "brakko: {} is damaged; it is kept as {}\n", path.string(),
+               removeOldestKept(damaged, aside).string());
 }
 
 void FileRecordStore::keepCopy(const std::string& name) {
@@ -401,7 +415,7 @@ void FileRecordStore::keepCopy(const std::string& name) {
         } catch (const std::system_error& failure) {
             return failed(failure.code().message());
         }
-        removeOldestKept(file);
+        copy = removeOldestKept(file, copy);
     }
     fmt::print(stderr, "brakko: {} as it was read is kept in {}\n", path.string(), copy.string());
 }

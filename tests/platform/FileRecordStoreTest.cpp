@@ -204,6 +204,36 @@ TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNo
     EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
 }
 
+TEST(RecordFolder, AFolderThatCannotBeListedKeepsTheFiveNewestDamagedRecordsToo) {
+    const test::TemporaryFolder unlisted;
+    fs::permissions(unlisted.path(), fs::perms::owner_write | fs::perms::owner_exec);
+    // Only what can be asked for by name is found in it.
+    const auto keptTexts = [&] {
+        std::vector<std::string> texts;
+        for (int number = 1; number <= 20; ++number) {
+            const fs::path kept = unlisted.path() / fmt::format("save.json.damaged-{}", number);
+            if (fs::exists(kept)) texts.push_back(contentsOf(kept));
+        }
+        return texts;
+    };
+    const auto damagedAgainAndAgain = [&] {
+        FileRecordStore store(unlisted.path());
+        for (int i = 1; i <= 8; ++i) {
+            std::ofstream(unlisted.path() / "save.json") << "damage " << i;
+            store.setAside("save");
+            const std::vector<std::string> texts = keptTexts();
+            if (texts.empty() || texts.back() != fmt::format("damage {}", i) || texts.size() > 5)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_EXIT(asNormalUser(unlisted.path(), damagedAgainAndAgain), testing::ExitedWithCode(0),
+                "damage.*damaged-5\n$");
+    fs::permissions(unlisted.path(), fs::perms::owner_all);
+    EXPECT_EQ(keptTexts(),
+              (std::vector<std::string>{"damage 4", "damage 5", "damage 6", "damage 7", "damage 8"}));
+}
+
 TEST(RecordFolder, WhatTheUserMayNotReadIsLeftAsItIsAndNeverWrittenOver) {
     for (const bool wholeFolder : {false, true}) {
         SCOPED_TRACE(wholeFolder ? "a folder of mode 000" : "a record of mode 000");
