@@ -290,10 +290,12 @@ FileRecordStore::FileRecordStore(fs::path folder) : folder_(std::move(folder)) {
 
     // The lock belongs to an open file, so the system drops it with the process, even a killed one. The
     // folder carries it, so that nothing is added to it, unless it cannot be opened for reading, as with
-    // write and search permission alone; then a file in it does.
+    // write and search permission alone; then a file in it does, which is opened without waiting, since a
+    // pipe in its place would wait for a writer.
     int reason = 0;
-    for (const auto& [lock, flags] : {std::pair{folder_, O_RDONLY | O_DIRECTORY},
-                                      std::pair{folder_ / kLockFile, O_RDONLY | O_CREAT | O_NOFOLLOW}}) {
+    for (const auto& [lock, flags] :
+         {std::pair{folder_, O_RDONLY | O_DIRECTORY},
+          std::pair{folder_ / kLockFile, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK}}) {
         lock_ = open(lock.c_str(), flags | O_CLOEXEC, 0600);
         if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
         reason = errno;

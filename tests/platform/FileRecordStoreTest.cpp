@@ -202,6 +202,16 @@ TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNo
     EXPECT_EXIT(asNormalUser(unlisted.path(), unlocked), testing::ExitedWithCode(0),
                 "cannot lock [^\n]*: Permission denied; progress will not be saved");
     EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
+
+    // A pipe in the place of its lock does not hold it up.
+    fs::remove(unlisted.path() / ".lock");
+    ASSERT_EQ(mkfifo((unlisted.path() / ".lock").c_str(), 0600), 0);
+    const auto started = [&] {
+        alarm(10);
+        const FileRecordStore store(unlisted.path());
+        return true;
+    };
+    EXPECT_EXIT(asNormalUser(unlisted.path(), started), testing::ExitedWithCode(0), "");
 }
 
 TEST(RecordFolder, AFolderThatCannotBeListedKeepsTheFiveNewestDamagedRecordsToo) {
