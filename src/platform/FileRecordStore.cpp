@@ -31,6 +31,8 @@ constexpr int kMostLinks = 40;
 constexpr const char* kLockFile = ".lock";
 /// No process id is ever larger.
 constexpr long kMostProcessId = 1L << 22;
+/// Far beyond the number of any damaged record that the game keeps, which grows by one at a time.
+constexpr long kHighestKept = 1L << 40;
 /// How often a temporary file is made again when another process removed it before its writer held it.
 constexpr int kMostTries = 3;
 
@@ -146,16 +148,22 @@ fs::path temporaryBeside(const fs::path& file) {
     return file.parent_path() / fmt::format(".{}.{:016x}.tmp", file.filename().string(), tag);
 }
 
+/// Whether `name` is a temporary file of `file` or of one of its kept damaged records.
 bool isTemporaryOf(std::string_view name, const std::string& file) {
     const std::string prefix = '.' + file + '.';
     constexpr std::string_view kSuffix = ".tmp";
     constexpr std::size_t kTagLength = 16;
-    if (name.size() != prefix.size() + kTagLength + kSuffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(kSuffix))
-        return false;
-    return std::ranges::all_of(name.substr(prefix.size(), kTagLength), [](char digit) {
-        return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
-    });
+    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) return false;
+    std::string_view rest = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
+    if (constexpr std::string_view kKept = "damaged-"; rest.starts_with(kKept)) {
+        const std::size_t dot = rest.find('.');
+        if (dot == std::string_view::npos || !numberIn(rest.substr(kKept.size(), dot - kKept.size())))
+            return false;
+        rest.remove_prefix(dot + 1);
+    }
+    return rest.size() == kTagLength && std::ranges::all_of(rest, [](char digit) {
+               return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+           });
 }
 
 /// Writes before this version named their temporary files `<file>.<process id>.tmp`, and held no lock on
@@ -252,7 +260,9 @@ std::vector<long> keptNumbers(const fs::path& file) {
     const std::string prefix = file.filename().string() + ".damaged-";
     for (const std::string& name : *names) {
         if (!name.starts_with(prefix)) continue;
-        if (const std::optional<long> number = numberIn(std::string_view(name).substr(prefix.size())))
+        // A number that the game would never count to was not kept by it, and is left alone.
+        if (const std::optional<long> number = numberIn(std::string_view(name).substr(prefix.size()));
+            number && *number <= kHighestKept)
             numbers.push_back(*number);
     }
     std::ranges::sort(numbers);

@@ -149,6 +149,15 @@ TEST_F(RecordFile, TheSameDamageIsKeptOnceAndOnlyTheFiveNewestAreKept) {
     EXPECT_EQ(filesIn(folder.path()), expected);
 }
 
+TEST_F(RecordFile, ADamagedRecordNumberedBeyondAnyThatTheGameKeepsIsLeftAlone) {
+    const std::string handMade = "save.json.damaged-9223372036854775807";
+    folder.write(handMade, "mine");
+    folder.write("save.json", "damage");
+    store.setAside("save");
+    EXPECT_EQ(filesIn(folder.path()), (std::set<std::string>{handMade, "save.json.damaged-1"}));
+    EXPECT_EQ(contentsOf(folder.path() / handMade), "mine");
+}
+
 TEST_F(RecordFile, ACopyThatRunsOutOfRoomIsRemovedAgain) {
     folder.write("save.json", std::string(5000, 'x'));
     const auto copyOnAFullDisk = [&] {
@@ -272,10 +281,11 @@ TEST(RecordFolder, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
     synced.write("save.json", "synced");
     fs::create_symlink(synced.path() / "save.json", own.path() / "save.json");
     const std::string leftover = ".save.json.0123456789abcdef.tmp";
+    const std::string copyLeftover = ".save.json.damaged-2.0123456789abcdef.tmp";
     const std::string writing = ".save.json.fedcba9876543210.tmp";
     for (const test::TemporaryFolder* where : {&own, &synced}) {
-        for (const std::string& name :
-             {leftover, writing, std::string("save.json.4242.tmp"), std::string("save.json.20241231.tmp")})
+        for (const std::string& name : {leftover, copyLeftover, writing, std::string("save.json.4242.tmp"),
+                                        std::string("save.json.20241231.tmp")})
             where->write(name, "part");
     }
     std::vector<int> writers;
