@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <map>
 #include <set>
 #include <variant>
 #include <vector>
@@ -36,25 +35,9 @@ struct Number {
 struct Field {
     std::string key;
     std::variant<Number, bool*, Costume*> place;
+    /// DATENOW, MONTHNOW and YEARNOW are used together or replaced together by today's date.
+    bool ofDate = false;
 };
-
-/// Discarded when the text is no JSON, or nests deeper than any record. Notes in `repeated` the keys of the
-/// outermost object that are given more than once, of which the last counts.
-json parse(std::string_view text, std::set<std::string>* repeated = nullptr) {
-    bool tooDeep = false;
-    std::set<std::string> keys;
-    const json::parser_callback_t check = [&](int depth, json::parse_event_t event, const json& found) {
-        // What is refused is not built, so nothing nested deeper is ever walked.
-        if (depth > kDeepest) tooDeep = true;
-        if (repeated && event == json::parse_event_t::key && depth == 1 && found.is_string() &&
-            !keys.insert(found.get<std::string>()).second)
-            repeated->insert(found.get<std::string>());
-        return !tooDeep;
-    };
-    json value = json::parse(text, check, /*allow_exceptions=*/false);
-    if (tooDeep) return json(json::value_t::discarded);
-    return value;
-}
 
 std::string upper(std::string_view text) {
     std::string raised(text);
@@ -68,16 +51,30 @@ std::string unlockedKey(Costume costume) {
                        costume == Costume::Zu_Robin ? "ZU_ROBBIN" : upper(toText(costume)));
 }
 
-std::vector<Field> dateFields(SavedProgress& saved) {
-    return {
-        {"DATENOW", Number{&saved.DATENOW, 31, 1}},
-        {"MONTHNOW", Number{&saved.MONTHNOW, 11}},
-        {"YEARNOW", Number{&saved.YEARNOW, 9999, 1000}},
-    };
+/// The fields kept for each hero, costume that can be bought, power-up and stage.
+void addFieldsOfEach(SavedProgress& saved, std::vector<Field>& fields) {
+    for (const HeroId hero : kAll<HeroId>) {
+        fields.push_back(
+            {fmt::format("HERO_{}_LEVEL", upper(toText(hero))), Number{&saved.HERO_LEVEL[hero], kMaxLevel}});
+    }
+    for (const Costume costume : kAll<Costume>) {
+        if (!isDefault(costume)) fields.push_back({unlockedKey(costume), &saved.HERO_UNLOCKED[costume]});
+    }
+    for (const PowerUp type : kAll<PowerUp>) {
+        fields.push_back({fmt::format("POWERUP_{}_LEVEL", upper(toText(type))),
+                          Number{&saved.POWERUP_LEVEL[type], kMaxLevel}});
+    }
+    for (const StageId stage : kAll<StageId>) {
+        fields.push_back({fmt::format("STAGE_{}_LOCKED", numberOf(stage)), &saved.STAGE_LOCKED[stage]});
+    }
 }
 
-std::vector<Field> progressFields(SavedProgress& saved) {
+/// The saved values of `saved`, in the one order in which they are read, written and named.
+std::vector<Field> fieldsOf(SavedProgress& saved) {
     std::vector<Field> fields{
+        {"DATENOW", Number{&saved.DATENOW, 31, 1}, true},
+        {"MONTHNOW", Number{&saved.MONTHNOW, 11}, true},
+        {"YEARNOW", Number{&saved.YEARNOW, 9999, 1000}, true},
         {"BONUSCOIN_LEVEL", Number{&saved.BONUSCOIN_LEVEL, kMaxLevel}},
         {"BONUSCOIN_EXPCURRENT", Number{&saved.BONUSCOIN_EXPCURRENT, GameDB.BONUSCOIN_EXPREQUIRED.back()}},
         {"TOTALCOIN", Number{&saved.TOTALCOIN}},
@@ -94,20 +91,7 @@ std::vector<Field> progressFields(SavedProgress& saved) {
         {"VIDEOPLAYED_DAILY", Number{&saved.VIDEOPLAYED_DAILY}},
         {"ALREADYSHARE_FB_TWITTER", &saved.ALREADYSHARE_FB_TWITTER},
     };
-    for (const HeroId hero : kAll<HeroId>) {
-        fields.push_back(
-            {fmt::format("HERO_{}_LEVEL", upper(toText(hero))), Number{&saved.HERO_LEVEL[hero], kMaxLevel}});
-    }
-    for (const Costume costume : kAll<Costume>) {
-        if (!isDefault(costume)) fields.push_back({unlockedKey(costume), &saved.HERO_UNLOCKED[costume]});
-    }
-    for (const PowerUp type : kAll<PowerUp>) {
-        fields.push_back({fmt::format("POWERUP_{}_LEVEL", upper(toText(type))),
-                          Number{&saved.POWERUP_LEVEL[type], kMaxLevel}});
-    }
-    for (const StageId stage : kAll<StageId>) {
-        fields.push_back({fmt::format("STAGE_{}_LOCKED", numberOf(stage)), &saved.STAGE_LOCKED[stage]});
-    }
+    addFieldsOfEach(saved, fields);
     return fields;
 }
 
@@ -130,30 +114,6 @@ bool readInto(Costume* place, const json& stored) {
     return costume.has_value();
 }
 
-/// What a record holds for some of its fields.
-struct Reading {
-    /// Every field had a usable value.
-    bool complete = true;
-    /// The fields whose stored value was there but unusable.
-    std::vector<const Field*> invalid;
-};
-
-/// A field whose stored value is unusable keeps the one it has.
-Reading readFields(const std::vector<Field>& fields, const json& record) {
-    Reading reading;
-    for (const Field& field : fields) {
-        const auto stored = record.find(field.key);
-        const auto read = [&](auto place) { return readInto(place, *stored); };
-        if (stored == record.end()) {
-            reading.complete = false;
-        } else if (!std::visit(read, field.place)) {
-            reading.complete = false;
-            reading.invalid.push_back(&field);
-        }
-    }
-    return reading;
-}
-
 json toJson(Number number) {
     return *number.value;
 }
@@ -170,8 +130,99 @@ json valueOf(const Field& field) {
     return std::visit([](auto place) { return toJson(place); }, field.place);
 }
 
-void writeFields(const std::vector<Field>& fields, json& record) {
-    for (const Field& field : fields) record[field.key] = valueOf(field);
+/// A record as it was read, whole or from what is left of it.
+struct Stored {
+    /// The last value given for each key.
+    json values = json::object();
+    /// The keys given more than once.
+    std::set<std::string> repeated;
+    std::set<std::string> given;
+    /// False when the record did not parse and its lines were salvaged.
+    bool whole = true;
+
+    void noteKey(const std::string& key) {
+        if (!given.insert(key).second) repeated.insert(key);
+    }
+};
+
+/// Discarded when the text is no JSON, or nests deeper than any record. The keys of the outermost object are
+/// noted in `keys` as they are given.
+json parse(std::string_view text, Stored* keys = nullptr) {
+    bool tooDeep = false;
+    const json::parser_callback_t check = [&](int depth, json::parse_event_t event, const json& found) {
+        // What is refused is not built, so nothing nested deeper is ever walked.
+        if (depth > kDeepest) tooDeep = true;
+        if (keys && event == json::parse_event_t::key && depth == 1 && found.is_string())
+            keys->noteKey(found.get<std::string>());
+        return !tooDeep;
+    };
+    json value = json::parse(text, check, /*allow_exceptions=*/false);
+    if (tooDeep) return json(json::value_t::discarded);
+    return value;
+}
+
+/// The key and the value that a line holds, when it holds exactly one of each.
+std::optional<std::pair<std::string, json>> entryOn(std::string_view line) {
+    constexpr std::string_view kSpace = " \t\r";
+    line.remove_prefix(std::min(line.find_first_not_of(kSpace), line.size()));
+    line.remove_suffix(line.size() - std::min(line.find_last_not_of(kSpace) + 1, line.size()));
+    if (line.ends_with(',')) line.remove_suffix(1);
+    json entry = parse(fmt::format("{{{}}}", line));
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    return std::pair{entry.begin().key(), std::move(entry.begin().value())};
+}
+
+/// What is left of a record that does not parse as a whole. The record is written one key to a line, and each
+/// line that still holds a key and its value gives them; a key given again takes the later value, as in a
+/// whole record.
+Stored salvage(std::string_view text) {
+    Stored stored;
+    stored.whole = false;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (auto entry = entryOn(text.substr(start, end - start))) {
+            stored.noteKey(entry->first);
+            stored.values[entry->first] = std::move(entry->second);
+        }
+        start = end + 1;
+    }
+    return stored;
+}
+
+/// The record as it parses, what is left of it when it does not, or nothing when it holds no saved game. What
+/// may be somebody's progress is set aside before a save can replace it.
+std::optional<Stored> readRecord(platform::RecordStore& store, std::string_view text) {
+    Stored stored;
+    stored.values = parse(text, &stored);
+    if (stored.values.is_discarded()) {
+        store.setAside(kRecordName);
+        return salvage(text);
+    }
+    if (stored.values.contains(kMarker)) return stored;
+    // Anything but a cleared record may be somebody's progress, which the next save would destroy.
+    if (!stored.values.is_object() || !stored.values.empty()) store.setAside(kRecordName);
+    return std::nullopt;
+}
+
+/// What a record holds for the fields. A field whose stored value is missing or unusable keeps the one it
+/// has.
+struct Reading {
+    /// The fields whose stored value is missing or unusable, in their order.
+    std::vector<const Field*> lost;
+    /// Those of them whose stored value is there.
+    std::vector<const Field*> invalid;
+};
+
+Reading readFields(const std::vector<Field>& fields, const json& record) {
+    Reading reading;
+    for (const Field& field : fields) {
+        const auto stored = record.find(field.key);
+        const auto read = [&](auto place) { return readInto(place, *stored); };
+        if (stored != record.end() && std::visit(read, field.place)) continue;
+        reading.lost.push_back(&field);
+        if (stored != record.end()) reading.invalid.push_back(&field);
+    }
+    return reading;
 }
 
 /// A stored value as the player would find it in the file, cut short if it is long.
@@ -181,51 +232,57 @@ std::string shown(const json& value) {
     return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
 }
 
-bool contains(const std::vector<const Field*>& fields, const Field& field) {
-    return std::ranges::find(fields, &field) != fields.end();
-}
-
-std::vector<Field> allFields(SavedProgress& saved) {
-    std::vector<Field> fields = dateFields(saved);
-    const std::vector<Field> progress = progressFields(saved);
-    fields.insert(fields.end(), progress.begin(), progress.end());
-    return fields;
-}
-
-bool isKnown(const std::vector<Field>& fields, const std::string& key) {
-    return key == kMarker || std::ranges::find(fields, key, &Field::key) != fields.end();
-}
-
-/// Names the stored values that were not used, and what took their place. A day of 0 is no damage: it asks
-/// for today's date.
-std::vector<std::string> resets(const std::vector<Field>& date, const Reading& dateRead,
-                                const Reading& progressRead, const json& record) {
-    std::vector<std::string> lines;
+/// Names the values of a whole record that are not used, and what takes their place. Each value of a date
+/// that is replaced is named where it changes, but a day of 0 is no damage: it asks for today's date.
+void nameResets(const std::vector<Field>& fields, const Reading& reading, const json& record,
+                std::vector<std::string>& lines) {
     if (const json& marker = record.at(kMarker); marker != true)
         lines.push_back(fmt::format("{} {} is not valid; it is reset to true", kMarker, shown(marker)));
     const bool dayCleared = record.contains("DATENOW") && record.at("DATENOW") == 0;
-    if (!dateRead.invalid.empty() && !dayCleared) {
-        for (const Field& field : date) {
-            const auto stored = record.find(field.key);
-            if (stored == record.end() || *stored == valueOf(field)) continue;
-            lines.push_back(
-                fmt::format("{} {} {}; it is reset to {}", field.key, shown(*stored),
-                            contains(dateRead.invalid, field) ? "is not valid" : "is part of that date",
-                            valueOf(field).dump()));
-        }
+    const bool dateReset = !dayCleared && std::ranges::any_of(reading.invalid, &Field::ofDate);
+    for (const Field& field : fields) {
+        const auto stored = record.find(field.key);
+        const bool invalid = std::ranges::find(reading.invalid, &field) != reading.invalid.end();
+        const bool named =
+            field.ofDate ? dateReset && stored != record.end() && *stored != valueOf(field) : invalid;
+        if (!named) continue;
+        lines.push_back(fmt::format("{} {} {}; it is reset to {}", field.key, shown(*stored),
+                                    invalid ? "is not valid" : "is part of that date",
+                                    valueOf(field).dump()));
     }
-    for (const Field* field : progressRead.invalid) {
-        lines.push_back(fmt::format("{} {} is not valid; it is reset to {}", field->key,
-                                    shown(record.at(field->key)), valueOf(*field).dump()));
-    }
-    return lines;
 }
 
-/// Names the keys that the next save drops, and those given more than once, of which the last was used.
-void nameStrays(const std::vector<std::string>& unknown, const std::map<std::string, json>& repeated,
-                std::vector<std::string>& lines) {
-    for (const auto& [key, last] : repeated)
-        lines.push_back(fmt::format("{} is given more than once; the last, {}, is used", key, shown(last)));
+/// Says how much is kept of a record that did not parse.
+void tellKept(const std::vector<Field>& fields, const Reading& reading) {
+    std::vector<std::string_view> lost;
+    for (const Field* field : reading.lost) lost.push_back(field->key);
+    fmt::print(stderr, "brakko: {} of the {} saved values are kept{}{}\n", fields.size() - lost.size(),
+               fields.size(), lost.empty() ? "" : "; lost: ", fmt::join(lost, ", "));
+}
+
+/// A costume chosen for play that is not bought gives way to the first of its hero, which is named.
+void resetActive(SavedProgress& loaded, const json& record, std::vector<std::string>& lines) {
+    if (isDefault(loaded.HERO_ACTIVE) || loaded.HERO_UNLOCKED[loaded.HERO_ACTIVE]) return;
+    const Costume first = defaultCostume(heroOf(loaded.HERO_ACTIVE));
+    lines.push_back(fmt::format("HERO_ACTIVE {} is not unlocked; it is reset to {}",
+                                shown(record.at("HERO_ACTIVE")), json(toText(first)).dump()));
+    loaded.HERO_ACTIVE = first;
+}
+
+/// Names the keys given more than once, of which the last was used, and the keys that the next save drops.
+void nameStrays(const std::vector<Field>& fields, const Stored& stored, std::vector<std::string>& lines) {
+    const auto isField = [&](const std::string& key) {
+        return std::ranges::find(fields, key, &Field::key) != fields.end();
+    };
+    for (const std::string& key : stored.repeated) {
+        if (isField(key))
+            lines.push_back(fmt::format("{} is given more than once; the last, {}, is used", key,
+                                        shown(stored.values.at(key))));
+    }
+    std::vector<std::string> unknown;
+    for (const auto& [key, value] : stored.values.items()) {
+        if (key != kMarker && !isField(key)) unknown.push_back(key);
+    }
     for (std::size_t i = 0; i < std::min(unknown.size(), kMostNamed); ++i)
         lines.push_back(
             fmt::format("key {} is not one of the game's; the next save drops it", shown(unknown[i])));
@@ -236,65 +293,6 @@ void nameStrays(const std::vector<std::string>& unknown, const std::map<std::str
     }
 }
 
-/// What is left of a record that does not parse as a whole.
-struct Salvaged {
-    /// Empty when no value is left.
-    json kept = json::object();
-    std::vector<std::string> unknown;
-    /// The known keys given more than once, with the last value given.
-    std::map<std::string, json> repeated;
-};
-
-/// The record is written one key to a line, and each line that still holds one known key with a usable value
-/// is kept. A key given again takes the later value, as in a whole record.
-Salvaged salvage(const std::string& text) {
-    SavedProgress scratch;
-    const std::vector<Field> fields = allFields(scratch);
-
-    Salvaged salvaged;
-    json& kept = salvaged.kept;
-    std::set<std::string> found;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = std::string_view(text).substr(start, end - start);
-        start = end + 1;
-
-        constexpr std::string_view kSpace = " \t\r";
-        line.remove_prefix(std::min(line.find_first_not_of(kSpace), line.size()));
-        line.remove_suffix(line.size() - std::min(line.find_last_not_of(kSpace) + 1, line.size()));
-        if (line.ends_with(',')) line.remove_suffix(1);
-        const json entry = parse(fmt::format("{{{}}}", line));
-        if (!entry.is_object() || entry.size() != 1) continue;
-
-        const std::string& key = entry.begin().key();
-        const json& value = entry.begin().value();
-        const bool again = !found.insert(key).second;
-        if (!isKnown(fields, key)) {
-            if (!again) salvaged.unknown.push_back(key);
-            continue;
-        }
-        if (key == kMarker) continue;
-        if (again) salvaged.repeated[key] = value;
-        const auto field = std::ranges::find(fields, key, &Field::key);
-        const auto read = [&value](auto place) { return readInto(place, value); };
-        if (std::visit(read, field->place)) {
-            kept[key] = value;
-        } else {
-            kept.erase(key);
-        }
-    }
-    if (kept.empty()) return salvaged;
-
-    std::vector<std::string_view> lost;
-    for (const Field& field : fields) {
-        if (!kept.contains(field.key)) lost.push_back(field.key);
-    }
-    fmt::print(stderr, "brakko: {} of the {} saved values are kept{}{}\n", kept.size(), fields.size(),
-               lost.empty() ? "" : "; lost: ", fmt::join(lost, ", "));
-    kept[kMarker] = true;
-    return salvaged;
-}
-
 } // namespace
 
 void LocalCache::initialize() {
@@ -303,56 +301,27 @@ void LocalCache::initialize() {
 
 bool LocalCache::getData() {
     const std::optional<std::string> text = store_.read(kRecordName);
-    if (!text) return false;
-
+    const std::optional<Stored> stored = text ? readRecord(store_, *text) : std::nullopt;
+    if (!stored) return false;
     SavedProgress loaded;
-    const std::vector<Field> date = dateFields(loaded);
-    const std::vector<Field> progress = progressFields(loaded);
-
-    std::set<std::string> given;
-    json record = parse(*text, &given);
-    std::vector<std::string> unknown;
-    std::map<std::string, json> repeated;
-    const bool whole = !record.is_discarded();
-    if (!whole) {
-        store_.setAside(kRecordName);
-        Salvaged salvaged = salvage(*text);
-        if (salvaged.kept.empty()) return false;
-        record = std::move(salvaged.kept);
-        unknown = std::move(salvaged.unknown);
-        repeated = std::move(salvaged.repeated);
-    } else if (!record.contains(kMarker)) {
-        // Anything but a cleared record may be somebody's progress, which the next save would destroy.
-        if (!record.is_object() || !record.empty()) store_.setAside(kRecordName);
-        return false;
-    } else {
-        SavedProgress scratch;
-        const std::vector<Field> fields = allFields(scratch);
-        for (const auto& [key, value] : record.items()) {
-            if (!isKnown(fields, key)) unknown.push_back(key);
-        }
-        for (const std::string& key : given) {
-            if (isKnown(fields, key) && key != kMarker) repeated[key] = record.at(key);
-        }
-    }
-
-    const Reading dateRead = readFields(date, record);
-    if (!dateRead.complete) loaded.setDate(calendar_.today());
-    const Reading progressRead = readFields(progress, record);
+    const std::vector<Field> fields = fieldsOf(loaded);
+    const Reading reading = readFields(fields, stored->values);
+    // Of a record that did not parse, no value may be left.
+    if (!stored->whole && reading.lost.size() == fields.size()) return false;
+    if (std::ranges::any_of(reading.lost, &Field::ofDate)) loaded.setDate(calendar_.today());
 
     std::vector<std::string> lines;
-    if (whole) lines = resets(date, dateRead, progressRead, record);
-    if (!isDefault(loaded.HERO_ACTIVE) && !loaded.HERO_UNLOCKED[loaded.HERO_ACTIVE]) {
-        const Costume first = defaultCostume(heroOf(loaded.HERO_ACTIVE));
-        lines.push_back(fmt::format("HERO_ACTIVE {} is not unlocked; it is reset to {}",
-                                    shown(record.at("HERO_ACTIVE")), json(toText(first)).dump()));
-        loaded.HERO_ACTIVE = first;
+    if (stored->whole) {
+        nameResets(fields, reading, stored->values, lines);
+    } else {
+        tellKept(fields, reading);
     }
-    nameStrays(unknown, repeated, lines);
+    resetActive(loaded, stored->values, lines);
+    nameStrays(fields, *stored, lines);
     for (const std::string& line : lines) fmt::print(stderr, "brakko: the saved {}\n", line);
     // The first save would replace the values that were not used, which may be all that shows what went
     // wrong. A record that did not parse has been set aside already.
-    if (whole && !lines.empty()) store_.keepCopy(kRecordName);
+    if (stored->whole && !lines.empty()) store_.keepCopy(kRecordName);
 
     static_cast<SavedProgress&>(GameDB) = loaded;
     GameDB.gotDailyLogin = false;
@@ -361,8 +330,7 @@ bool LocalCache::getData() {
 
 void LocalCache::flushData() {
     json record{{kMarker, true}};
-    writeFields(dateFields(GameDB), record);
-    writeFields(progressFields(GameDB), record);
+    for (const Field& field : fieldsOf(GameDB)) record[field.key] = valueOf(field);
     store_.write(kRecordName, record.dump(2) + '\n');
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -380,6 +381,14 @@ TEST_F(SaveFile, WhatALoadChangesOrDropsIsNamedInAWholeRecordAndInWhatIsSalvaged
         unknownKeys += fmt::format(R"("{}{}": true,)"
                                    "\n",
                                    std::string(5000, 'x'), i);
+    // Of more unknown keys than are named, the first by name are named, wherever their lines stand.
+    std::string keysOutOfOrder;
+    std::vector<std::string> firstByName;
+    for (int i = 7; i >= 1; --i) keysOutOfOrder += fmt::format("\"K{}\": 0,\n", i);
+    for (int i = 1; i <= 5; ++i)
+        firstByName.push_back(
+            fmt::format(R"(key "K{}" is not one of the game's; the next save drops it)", i));
+    firstByName.emplace_back("record holds 2 more keys that are not the game's; the next save drops them");
     const struct {
         std::string line;
         std::string replaced;
@@ -404,6 +413,7 @@ TEST_F(SaveFile, WhatALoadChangesOrDropsIsNamedInAWholeRecordAndInWhatIsSalvaged
          {R"(key "SECRET" is not one of the game's; the next save drops it)",
           "record holds 6 more keys that are not the game's; the next save drops them"},
          json::object()},
+        {"{\n", "{\n" + keysOutOfOrder, firstByName, json::object()},
     };
     for (const auto& [line, replaced, said, changed] : cases) {
         for (const bool whole : {true, false}) {
