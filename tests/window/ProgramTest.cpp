@@ -184,6 +184,28 @@ TEST_F(Program, ASecondCopySaysThatTheGameIsRunningAndEnds) {
     EXPECT_EQ(third.exitCode(), 0) << errors();
 }
 
+TEST_F(Program, ShowsThePausePageWhileAnotherWindowHasTheFocus) {
+    const VirtualScreen screen;
+    const MousePlayer player(screen);
+    Process game = launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name());
+    ASSERT_NO_THROW(player.goToMenu()) << errors();
+    player.startEscape();
+    // Once the pause page has closed again, the stage runs at once, without a countdown.
+    player.pause();
+    player.resume();
+
+    // Small and in a corner, the other program's window hides nothing of the pause page that is looked for,
+    // and as it stays, no part of the game's window is uncovered and drawn anew.
+    const Process other(
+        fmt::format("env DISPLAY={} xmessage -geometry +0+0 -title Elsewhere Elsewhere", screen.name()));
+    screen.focus("Elsewhere");
+    EXPECT_NO_THROW(player.awaitPausePage());
+
+    screen.focus("Brakko");
+    player.resume();
+    EXPECT_TRUE(game.running()) << errors();
+}
+
 /// The program started on a save record that it must repair, or on none that it may write.
 class DamagedSave : public Program {
 protected:
