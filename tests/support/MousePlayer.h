@@ -22,6 +22,8 @@ public:
     /// Returns while the stage loads.
     void startEscape() const;
     void pause() const;
+    /// Without touching the game, as when it pauses by itself.
+    void awaitPausePage() const { await("home"); }
     void resume() const;
     /// From the pause page to the menu.
     void giveUp() const;

@@ -74,8 +74,18 @@ protected:
 
     /// What it says on stderr goes to the file `errorsFile` in the home folder.
     Process launch(const std::string& environment, const std::string& errorsFile = "errors") const {
-        return Process(fmt::format("env -i HOME='{0}' {1} '{2}/brakko' 2>'{0}/{3}'", home.path().string(),
-                                   environment, folder.string(), errorsFile));
+        return Process(fmt::format("{} 2>'{}/{}'", command(environment), home.path().string(), errorsFile));
+    }
+
+    /// With stderr on a terminal of its own, whose output goes to the file `errorsFile` in the home folder.
+    Process launchInTerminal(const std::string& environment, const std::string& errorsFile) const {
+        return Process(fmt::format("script -qec \"{}\" /dev/null </dev/null >'{}/{}'", command(environment),
+                                   home.path().string(), errorsFile));
+    }
+
+    std::string command(const std::string& environment) const {
+        return fmt::format("env -i HOME='{}' {} '{}/brakko'", home.path().string(), environment,
+                           folder.string());
     }
 
     std::string errors(const std::string& errorsFile = "errors") const {
@@ -141,6 +151,12 @@ TEST_F(Program, NamesAMissingOrDamagedAssetAndEnds) {
         fs::resize_file(folder / file, fs::file_size(folder / file) / 2);
         expectNamed(file);
     }
+
+    // Started from a terminal, it has been read there, and ends at once.
+    Process fromTerminal =
+        launchInTerminal("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name(), "terminal errors");
+    EXPECT_EQ(fromTerminal.exitCode(), 1);
+    EXPECT_THAT(errors("terminal errors"), testing::HasSubstr("fonts/Play-Bold.ttf"));
 }
 
 TEST_F(Program, NamesAMissingFileByItsPath) {
@@ -149,7 +165,9 @@ TEST_F(Program, NamesAMissingFileByItsPath) {
     for (const char* file : {"assets_sound/bgm_combotime.wav", "assets_loading/index.json"}) {
         fs::remove(folder / file);
         Process game = launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name());
-        ErrorDialog(screen).close();
+        const ErrorDialog dialog(screen);
+        ASSERT_TRUE(dialog.shown()) << file;
+        dialog.close();
         EXPECT_EQ(game.exitCode(), 1);
         EXPECT_THAT(errors(), testing::HasSubstr(
                                   fmt::format("cannot load {}: it is missing", (folder / file).string())));
@@ -173,6 +191,11 @@ TEST_F(Program, ASecondCopySaysThatTheGameIsRunningAndEnds) {
                     testing::MatchesRegex("brakko: the game is already running[^\n]*\n"));
         dialog.close();
         EXPECT_EQ(second.exitCode(), 1);
+
+        // Started from a terminal, it has been read there, and ends at once.
+        Process fromTerminal = launchInTerminal(display, "terminal errors");
+        EXPECT_EQ(fromTerminal.exitCode(), 1);
+        EXPECT_THAT(errors("terminal errors"), testing::HasSubstr("brakko: the game is already running"));
         EXPECT_TRUE(first.running());
         kill(first.id(), SIGKILL);
     }
@@ -182,6 +205,28 @@ TEST_F(Program, ASecondCopySaysThatTheGameIsRunningAndEnds) {
     ASSERT_NO_THROW(player.goToMenu()) << errors();
     player.quit();
     EXPECT_EQ(third.exitCode(), 0) << errors();
+}
+
+TEST_F(Program, ShowsThePausePageWhileAnotherWindowHasTheFocus) {
+    const VirtualScreen screen;
+    const MousePlayer player(screen);
+    Process game = launch("SDL_AUDIODRIVER=dummy DISPLAY=" + screen.name());
+    ASSERT_NO_THROW(player.goToMenu()) << errors();
+    player.startEscape();
+    // Once the pause page has closed again, the stage runs at once, without a countdown.
+    player.pause();
+    player.resume();
+
+    // Small and in a corner, the other program's window hides nothing of the pause page that is looked for,
+    // and as it stays, no part of the game's window is uncovered and drawn anew.
+    const Process other(
+        fmt::format("env DISPLAY={} xmessage -geometry +0+0 -title Elsewhere Elsewhere", screen.name()));
+    screen.focus("Elsewhere");
+    EXPECT_NO_THROW(player.awaitPausePage());
+
+    screen.focus("Brakko");
+    player.resume();
+    EXPECT_TRUE(game.running()) << errors();
 }
 
 /// The program started on a save record that it must repair, or on none that it may write.

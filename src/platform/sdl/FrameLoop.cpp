@@ -19,12 +19,18 @@ void runFrameLoop(Desktop& desktop, Application& application, FramePacer::Time l
                            desktop.renderer().waitsForVsync());
     for (desktop.pollEvents(application); !desktop.closing(); desktop.pollEvents(application)) {
         if (desktop.takeDisplayChange()) schedule.tell(desktop.window().refreshRate());
-        if (!desktop.active()) {
-            desktop.waitForEvent();
-            schedule.restart();
+        if (desktop.active()) {
+            schedule.drawNext(application, [&] { return desktop.closing(); });
             continue;
         }
-        schedule.drawNext(application, [&] { return desktop.closing(); });
+        // The game has just been told that it lost the focus, and a running stage has opened its pause page:
+        // one picture shows that while the loop sleeps until the focus comes back.
+        application.render(1);
+        while (!desktop.active() && !desktop.closing()) {
+            desktop.waitForEvent();
+            desktop.pollEvents(application);
+        }
+        schedule.restart();
     }
 }
 
