@@ -29,8 +29,6 @@ namespace fs = std::filesystem;
 constexpr int kMostLinks = 40;
 /// Carries the lock where the folder itself cannot be opened to carry it.
 constexpr const char* kLockFile = ".lock";
-/// No process id is ever larger.
-constexpr long kMostProcessId = 1L << 22;
 /// Far beyond the number of any damaged record that the game keeps, which grows by one at a time.
 constexpr long kHighestKept = 1L << 40;
 /// How often a temporary file is made again when another process removed it before its writer held it.
@@ -166,37 +164,17 @@ bool isTemporaryOf(std::string_view name, const std::string& file) {
            });
 }
 
-/// Writes before this version named their temporary files `<file>.<process id>.tmp`, and held no lock on
-/// them.
-bool isOldTemporaryOf(std::string_view name, const std::string& file) {
-    const std::string prefix = file + '.';
-    constexpr std::string_view kSuffix = ".tmp";
-    if (name.size() <= prefix.size() + kSuffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(kSuffix))
-        return false;
-    const std::optional<long> id =
-        numberIn(name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size()));
-    return id && *id > 0 && *id <= kMostProcessId;
-}
-
 void removeIfItsWriterIsGone(const fs::path& temporary) {
     const Descriptor file(open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.get() >= 0 && flock(file.get(), LOCK_EX | LOCK_NB) == 0 && isFileAt(file.get(), temporary))
         unlink(temporary.c_str());
 }
 
-/// Removes the temporary files beside `file` of writes that never came to their rename. Those of the older
-/// naming are only known to be leftovers in the folder whose lock is held, as no other process can write
-/// there.
-void removeLeftovers(const fs::path& file, bool lockedFolder) {
+/// Removes the temporary files beside `file` of writes that never came to their rename.
+void removeLeftovers(const fs::path& file) {
     const std::string own = file.filename().string();
     for (const std::string& name : namesIn(file.parent_path()).value_or(std::vector<std::string>())) {
-        const fs::path left = file.parent_path() / name;
-        if (isTemporaryOf(name, own)) {
-            removeIfItsWriterIsGone(left);
-        } else if (lockedFolder && isOldTemporaryOf(name, own) && isRegular(left)) {
-            unlink(left.c_str());
-        }
+        if (isTemporaryOf(name, own)) removeIfItsWriterIsGone(file.parent_path() / name);
     }
 }
 
@@ -326,11 +304,11 @@ FileRecordStore::~FileRecordStore() {
 std::optional<std::string> FileRecordStore::read(const std::string& name) {
     if (folder_.empty()) return std::nullopt;
     const fs::path path = pathOf(name);
-    // Only a process that holds the lock knows that no other one is still writing the older way.
+    // A process that may not write leaves the folder as it is.
     if (lock_ >= 0) {
-        removeLeftovers(path, true);
+        removeLeftovers(path);
         const fs::path target = linked(path);
-        if (target != path && isRegular(target)) removeLeftovers(target, false);
+        if (target != path && isRegular(target)) removeLeftovers(target);
     }
 
     const auto unreadable = [&](const std::string& reason) {

@@ -283,10 +283,12 @@ TEST(RecordFolder, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
     const std::string leftover = ".save.json.0123456789abcdef.tmp";
     const std::string copyLeftover = ".save.json.damaged-2.0123456789abcdef.tmp";
     const std::string writing = ".save.json.fedcba9876543210.tmp";
+    // Somebody's own files, which no write of the game names so.
+    const std::set<std::string> persons{"save.json.2024.tmp", "save.json.1231.tmp", "save.json.12345.tmp",
+                                        "save.json.20241231.tmp"};
     for (const test::TemporaryFolder* where : {&own, &synced}) {
-        for (const std::string& name : {leftover, copyLeftover, writing, std::string("save.json.4242.tmp"),
-                                        std::string("save.json.20241231.tmp")})
-            where->write(name, "part");
+        for (const std::string& name : {leftover, copyLeftover, writing}) where->write(name, "part");
+        for (const std::string& name : persons) where->write(name, "mine");
     }
     std::vector<int> writers;
     for (const test::TemporaryFolder* where : {&own, &synced}) {
@@ -296,10 +298,10 @@ TEST(RecordFolder, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
 
     FileRecordStore store(own.path());
     EXPECT_EQ(store.read("save"), "synced");
-    EXPECT_EQ(filesIn(own.path()), (std::set<std::string>{"save.json", writing, "save.json.20241231.tmp"}));
-    // Another folder's game may still be writing there in the older way.
-    EXPECT_EQ(filesIn(synced.path()),
-              (std::set<std::string>{"save.json", writing, "save.json.4242.tmp", "save.json.20241231.tmp"}));
+    std::set<std::string> left = persons;
+    left.insert({"save.json", writing});
+    EXPECT_EQ(filesIn(own.path()), left);
+    EXPECT_EQ(filesIn(synced.path()), left);
     for (const int writer : writers) close(writer);
 }
 
