@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 /// More links in a row than this are taken for a loop, as the system itself does.
 constexpr int kMostLinks = 40;
-/// Carries the lock where the folder itself cannot be opened to carry it.
+/// Carries the lock of the folder.
 constexpr const char* kLockFile = ".lock";
 /// Far beyond the number of any damaged record that the game keeps, which grows by one at a time.
 constexpr long kHighestKept = 1L << 40;
@@ -276,22 +276,18 @@ fs::path removeOldestKept(const fs::path& file, const fs::path& newest) {
 FileRecordStore::FileRecordStore(fs::path folder) : folder_(std::move(folder)) {
     if (folder_.empty()) return;
 
-    // The lock belongs to an open file, so the system drops it with the process, even a killed one. The
-    // folder carries it, so that nothing is added to it, unless it cannot be opened for reading, as with
-    // write and search permission alone; then a file in it does, which is opened without waiting, since a
-    // pipe in its place would wait for a writer.
-    int reason = 0;
-    for (const auto& [lock, flags] :
-         {std::pair{folder_, O_RDONLY | O_DIRECTORY},
-          std::pair{folder_ / kLockFile, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK}}) {
-        lock_ = open(lock.c_str(), flags | O_CLOEXEC, 0600);
-        if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
-        reason = errno;
-        if (lock_ >= 0) close(std::exchange(lock_, -1));
-        if (reason == EWOULDBLOCK)
-            throw std::runtime_error(
-                fmt::format("the game is already running; its saves in {} are in use", folder_.string()));
-    }
+    // The lock belongs to an open file, so the system drops it with the process, even a killed one. It is
+    // always the same file in the folder, whatever the folder lets this user do, so that every copy of the
+    // game that can reach the folder takes the one lock. It is opened without waiting, since a pipe in its
+    // place would wait for a writer.
+    lock_ =
+        open((folder_ / kLockFile).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    if (lock_ >= 0) close(std::exchange(lock_, -1));
+    if (reason == EWOULDBLOCK)
+        throw std::runtime_error(
+            fmt::format("the game is already running; its saves in {} are in use", folder_.string()));
     fmt::print(stderr,
                "brakko: cannot lock {} against another copy of the game: {}; progress will not be saved\n",
                folder_.string(), std::strerror(reason));

@@ -38,7 +38,7 @@ private:
     std::filesystem::path pathOf(const std::string& name) const { return folder_ / (name + ".json"); }
 
     std::filesystem::path folder_;
-    /// The open folder or file that carries the lock, or -1 when there is none.
+    /// The open file that carries the lock, or -1 when there is none.
     int lock_ = -1;
     /// Damaged records that could not be moved aside, and so must not be written over.
     std::set<std::string> kept_;

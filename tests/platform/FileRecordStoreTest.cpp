@@ -26,6 +26,21 @@ protected:
     FileRecordStore store{folder.path()};
 };
 
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+/// What is in a folder but the lock, which the store puts there at its start.
+std::set<std::string> filesIn(const fs::path& where) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
+        if (entry.path().filename() != ".lock") names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 TEST_F(RecordFile, DamagedRecordsAreKeptSideBySide) {
     EXPECT_EQ(store.read("save"), std::nullopt);
     for (const char* garbage : {"first", "second"}) {
@@ -35,11 +50,7 @@ TEST_F(RecordFile, DamagedRecordsAreKeptSideBySide) {
     ASSERT_TRUE(store.write("save", "new"));
 
     std::set<std::string> texts;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-        std::string text;
-        std::ifstream(file.path()) >> text;
-        texts.insert(text);
-    }
+    for (const std::string& name : filesIn(folder.path())) texts.insert(contentsOf(folder.path() / name));
     EXPECT_EQ(texts, (std::set<std::string>{"first", "second", "new"}));
     EXPECT_EQ(store.read("save"), "new");
 }
@@ -98,19 +109,6 @@ TEST_F(RecordFile, OneProcessAtATimeOwnsTheFolderAndAKilledOneLetsGo) {
     EXPECT_NO_THROW(open(shared));
     close(ready[0]);
     close(ready[1]);
-}
-
-namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
-
-std::set<std::string> filesIn(const fs::path& where) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(where))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 /// Ends the process with whether `body` held, after it ran as a user who cannot pass over permissions as root
@@ -221,6 +219,31 @@ TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNo
         return true;
     };
     EXPECT_EXIT(asNormalUser(unlisted.path(), started), testing::ExitedWithCode(0), "");
+}
+
+TEST(RecordFolder, EveryCopyTakesTheSameLockWhateverTheFolderLetsItDo) {
+    const fs::perms listed = fs::perms::owner_all;
+    const fs::perms unlisted = fs::perms::owner_write | fs::perms::owner_exec;
+    for (const auto& [first, second] : {std::pair{listed, unlisted}, std::pair{unlisted, listed}}) {
+        SCOPED_TRACE(first == listed ? "listed, then not" : "not listed, then listed");
+        const test::TemporaryFolder where;
+        const auto twoCopies = [&] {
+            fs::permissions(where.path(), first);
+            FileRecordStore running(where.path());
+            fs::permissions(where.path(), second);
+            try {
+                const FileRecordStore another(where.path());
+            } catch (const std::runtime_error& error) {
+                fmt::print(stderr, "{}\n", error.what());
+                return running.write("save", "kept");
+            }
+            return false;
+        };
+        EXPECT_EXIT(asNormalUser(where.path(), twoCopies), testing::ExitedWithCode(0),
+                    "the game is already running");
+        fs::permissions(where.path(), listed);
+        EXPECT_EQ(contentsOf(where.path() / "save.json"), "kept");
+    }
 }
 
 TEST(RecordFolder, AFolderThatCannotBeListedKeepsTheFiveNewestDamagedRecordsToo) {
