@@ -224,17 +224,12 @@ fs::path keptAs(const fs::path& file, long number) {
     return fmt::format("{}.damaged-{}", file.string(), number);
 }
 
-/// The numbers of the damaged records kept beside `file`, lowest first.
+/// The numbers of the damaged records kept beside `file`, lowest first. Throws std::system_error where its
+/// folder cannot be listed, since then nothing shows which numbers are taken.
 std::vector<long> keptNumbers(const fs::path& file) {
-    std::vector<long> numbers;
     const std::optional<std::vector<std::string>> names = namesIn(file.parent_path());
-    if (!names) {
-        // A folder that cannot be listed can still be asked for each name.
-        std::error_code error;
-        for (long number = 1; fs::exists(fs::symlink_status(keptAs(file, number), error)); ++number)
-            numbers.push_back(number);
-        return numbers;
-    }
+    if (!names) throw std::system_error(errno, std::generic_category(), "its folder cannot be listed");
+    std::vector<long> numbers;
     const std::string prefix = file.filename().string() + ".damaged-";
     for (const std::string& name : *names) {
         if (!name.starts_with(prefix)) continue;
@@ -247,28 +242,14 @@ std::vector<long> keptNumbers(const fs::path& file) {
     return numbers;
 }
 
-/// Keeps the newest few damaged records beside `file`, of which `newest` is the last, and returns where that
-/// one is then. A folder in the place of a record is not removed. Where the folder cannot be listed, its
-/// copies are only found from the first number on, so there the ones that are kept move down to it.
-fs::path removeOldestKept(const fs::path& file, const fs::path& newest) {
+/// Keeps the newest few damaged records beside `file`. A folder in the place of a record is not removed.
+void removeOldestKept(const fs::path& file) {
     const std::vector<long> numbers = keptNumbers(file);
-    if (numbers.size() <= FileRecordStore::kMostKept) return newest;
-    const std::size_t removed = numbers.size() - FileRecordStore::kMostKept;
-    bool gone = true;
-    for (std::size_t i = 0; i < removed; ++i) {
+    for (std::size_t i = 0; i + FileRecordStore::kMostKept < numbers.size(); ++i) {
         const fs::path old = keptAs(file, numbers[i]);
         std::error_code error;
         if (!fs::is_directory(fs::symlink_status(old, error))) fs::remove(old, error);
-        gone = gone && !fs::exists(fs::symlink_status(old, error));
     }
-    if (!gone || namesIn(file.parent_path())) return newest;
-    for (std::size_t i = removed; i < numbers.size(); ++i) {
-        std::error_code error;
-        fs::rename(keptAs(file, numbers[i]), keptAs(file, numbers[i - removed]), error);
-        // The newest is the last to move, so it is still where it was.
-        if (error) return newest;
-    }
-    return keptAs(file, numbers.back() - static_cast<long>(removed));
 }
 
 } // namespace
@@ -358,27 +339,25 @@ void FileRecordStore::setAside(const std::string& name) {
     // Where nothing is written, nothing needs to be moved out of the way.
     if (lock_ < 0 || unreadable_.contains(name)) return;
     const fs::path path = pathOf(name);
-    std::error_code error;
     // A damaged file that a link names is moved aside where it is, so that the next write keeps the link. A
     // link to anything else is moved itself.
     const fs::path file = linked(path);
     const fs::path damaged = isRegular(file) ? file : path;
-    const std::vector<long> numbers = keptNumbers(damaged);
-    // The same damage found again takes the place of the copy that holds it already.
-    const std::optional<std::string> text = textOf(damaged, kMostBytes);
-    const bool again =
-        text && !numbers.empty() && textOf(keptAs(damaged, numbers.back()), kMostBytes) == text;
-    const fs::path aside = keptAs(damaged, numbers.empty() ? 1 : numbers.back() + (again ? 0 : 1));
-
-    fs::rename(damaged, aside, error);
-    if (error) {
+    try {
+        const std::vector<long> numbers = keptNumbers(damaged);
+        // The same damage found again takes the place of the copy that holds it already.
+        const std::optional<std::string> text = textOf(damaged, kMostBytes);
+        const bool again =
+            text && !numbers.empty() && textOf(keptAs(damaged, numbers.back()), kMostBytes) == text;
+        const fs::path aside = keptAs(damaged, numbers.empty() ? 1 : numbers.back() + (again ? 0 : 1));
+        if (std::rename(damaged.c_str(), aside.c_str()) != 0) throwError();
+        removeOldestKept(damaged);
+        fmt::print(stderr, "brakko: {} is damaged; it is kept as {}\n", path.string(), aside.string());
+    } catch (const std::system_error& failure) {
         kept_.insert(name);
         fmt::print(stderr, "brakko: {} is damaged and cannot be moved aside: {}\n", path.string(),
-                   error.message());
-        return;
+                   failure.what());
     }
-    fmt::print(stderr, "brakko: {} is damaged; it is kept as {}\n", path.string(),
-               removeOldestKept(damaged, aside).string());
 }
 
 void FileRecordStore::keepCopy(const std::string& name) {
@@ -391,19 +370,22 @@ void FileRecordStore::keepCopy(const std::string& name) {
     const std::optional<std::string> text = textOf(file, kMostBytes);
     if (!text) return failed("it can no longer be read");
 
-    const std::vector<long> numbers = keptNumbers(file);
-    fs::path copy = keptAs(file, numbers.empty() ? 1 : numbers.back() + 1);
-    if (!numbers.empty() && textOf(keptAs(file, numbers.back()), kMostBytes) == text) {
-        copy = keptAs(file, numbers.back());
-    } else {
-        try {
+    try {
+        const std::vector<long> numbers = keptNumbers(file);
+        fs::path copy = keptAs(file, numbers.empty() ? 1 : numbers.back() + 1);
+        if (!numbers.empty() && textOf(keptAs(file, numbers.back()), kMostBytes) == text) {
+            copy = keptAs(file, numbers.back());
+        } else {
             replace(copy, *text, modeOf(file));
-        } catch (const std::system_error& failure) {
-            return failed(failure.code().message());
+            removeOldestKept(file);
         }
-        copy = removeOldestKept(file, copy);
+        fmt::print(stderr, "brakko: {} as it was read is kept in {}\n", path.string(), copy.string());
+    } catch (const std::system_error& failure) {
+        // The first save would replace the values that were not used, which may be all that shows what
+        // went wrong.
+        kept_.insert(name);
+        failed(failure.what());
     }
-    fmt::print(stderr, "brakko: {} as it was read is kept in {}\n", path.string(), copy.string());
 }
 
 } // namespace platform

@@ -246,34 +246,42 @@ TEST(RecordFolder, EveryCopyTakesTheSameLockWhateverTheFolderLetsItDo) {
     }
 }
 
-TEST(RecordFolder, AFolderThatCannotBeListedKeepsTheFiveNewestDamagedRecordsToo) {
-    const test::TemporaryFolder unlisted;
-    fs::permissions(unlisted.path(), fs::perms::owner_write | fs::perms::owner_exec);
-    // Only what can be asked for by name is found in it.
-    const auto keptTexts = [&] {
-        std::vector<std::string> texts;
-        for (int number = 1; number <= 20; ++number) {
-            const fs::path kept = unlisted.path() / fmt::format("save.json.damaged-{}", number);
-            if (fs::exists(kept)) texts.push_back(contentsOf(kept));
-        }
-        return texts;
-    };
+TEST(RecordFolder, AFolderThatCannotBeListedKeepsNoCopyAndLeavesADamagedRecordWhereItIs) {
+    const test::TemporaryFolder where;
     const auto damagedAgainAndAgain = [&] {
-        FileRecordStore store(unlisted.path());
-        for (int i = 1; i <= 8; ++i) {
-            std::ofstream(unlisted.path() / "save.json") << "damage " << i;
-            store.setAside("save");
-            const std::vector<std::string> texts = keptTexts();
-            if (texts.empty() || texts.back() != fmt::format("damage {}", i) || texts.size() > 5)
-                return false;
+        {
+            FileRecordStore store(where.path());
+            for (int i = 1; i <= 7; ++i) {
+                std::ofstream(where.path() / "save.json") << "damage " << i;
+                store.setAside("save");
+            }
         }
-        return true;
+        // Nothing shows there which numbers are taken: here the first is free and the next are not.
+        fs::permissions(where.path(), fs::perms::owner_write | fs::perms::owner_exec);
+        bool held = true;
+        for (const auto keep : {&RecordStore::setAside, &RecordStore::keepCopy}) {
+            FileRecordStore store(where.path());
+            std::ofstream(where.path() / "save.json") << "damage 8";
+            (store.*keep)("save");
+            held = held && !store.write("save", "new");
+        }
+        return held;
     };
-    EXPECT_EXIT(asNormalUser(unlisted.path(), damagedAgainAndAgain), testing::ExitedWithCode(0),
-                "damage.*damaged-5\n$");
-    fs::permissions(unlisted.path(), fs::perms::owner_all);
-    EXPECT_EQ(keptTexts(),
-              (std::vector<std::string>{"damage 4", "damage 5", "damage 6", "damage 7", "damage 8"}));
+    EXPECT_EXIT(
+        asNormalUser(where.path(), damagedAgainAndAgain), testing::ExitedWithCode(0),
+        "save.json is damaged and cannot be moved aside: its folder cannot be listed: Permission denied\n"
+        "[^\n]*cannot save [^\n]*save.json: [^\n]+\n"
+        "[^\n]*cannot keep a copy of [^\n]*save.json: its folder cannot be listed: Permission denied\n"
+        "[^\n]*cannot save [^\n]*save.json: [^\n]+\n$");
+    fs::permissions(where.path(), fs::perms::owner_all);
+    std::set<std::string> expected{"save.json"};
+    for (int i = 3; i <= 7; ++i) {
+        const std::string kept = fmt::format("save.json.damaged-{}", i);
+        expected.insert(kept);
+        EXPECT_EQ(contentsOf(where.path() / kept), fmt::format("damage {}", i));
+    }
+    EXPECT_EQ(filesIn(where.path()), expected);
+    EXPECT_EQ(contentsOf(where.path() / "save.json"), "damage 8");
 }
 
 TEST(RecordFolder, WhatTheUserMayNotReadIsLeftAsItIsAndNeverWrittenOver) {
