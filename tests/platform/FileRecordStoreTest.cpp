@@ -224,7 +224,9 @@ TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNo
 TEST(RecordFolder, EveryCopyTakesTheSameLockWhateverTheFolderLetsItDo) {
     const fs::perms listed = fs::perms::owner_all;
     const fs::perms unlisted = fs::perms::owner_write | fs::perms::owner_exec;
-    for (const auto& [first, second] : {std::pair{listed, unlisted}, std::pair{unlisted, listed}}) {
+    for (const auto& modes : {std::pair{listed, unlisted}, std::pair{unlisted, listed}}) {
+        const fs::perms first = modes.first;
+        const fs::perms second = modes.second;
         SCOPED_TRACE(first == listed ? "listed, then not" : "not listed, then listed");
         const test::TemporaryFolder where;
         const auto twoCopies = [&] {
