@@ -34,6 +34,13 @@ void syncFolder(const fs::path& folder) {
     if (handle) fsync(dirfd(handle.get()));
 }
 
+/// The permissions of the regular file at `path`, if there is one.
+std::optional<mode_t> modeOf(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & 07777;
+}
+
 bool isFileAt(int file, const fs::path& path) {
     struct stat open {};
     struct stat named {};
@@ -58,11 +65,11 @@ fs::path temporaryBeside(const fs::path& file) {
 std::optional<std::string_view> replacedBy(std::string_view name) {
     constexpr std::size_t kAround = 1 + 1 + kTagLength + kSuffix.size();
     if (name.size() <= kAround || !name.starts_with('.') || !name.ends_with(kSuffix)) return std::nullopt;
-    const std::string_view tag = name.substr(name.size() - kSuffix.size() - kTagLength, kTagLength);
-    if (name[name.size() - kSuffix.size() - kTagLength - 1] != '.' ||
-        !std::ranges::all_of(
-            tag, [](char digit) { return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f'); }))
-        return std::nullopt;
+    const std::string_view tag = name.substr(name.size() - kSuffix.size() - kTagLength - 1, kTagLength + 1);
+    const auto isHex = [](char digit) {
+        return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+    };
+    if (!tag.starts_with('.') || !std::all_of(tag.begin() + 1, tag.end(), isHex)) return std::nullopt;
     return name.substr(1, name.size() - kAround);
 }
 
@@ -138,11 +145,10 @@ std::optional<std::string> textOf(const fs::path& path, std::size_t most) {
 }
 
 void replace(const fs::path& file, const std::string& text, const fs::path& like) {
-    struct stat status {};
-    const bool replaces = stat(like.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    const auto [temporary, written] = makeTemporary(file, replaces ? status.st_mode & 07777 : 0666);
+    const std::optional<mode_t> mode = modeOf(like);
+    const auto [temporary, written] = makeTemporary(file, mode.value_or(0666));
     try {
-        if (replaces && fchmod(written.get(), status.st_mode & 07777) != 0) throwLastError();
+        if (mode && fchmod(written.get(), *mode) != 0) throwLastError();
         writeAll(written.get(), text);
         if (fsync(written.get()) != 0 || std::rename(temporary.c_str(), file.c_str()) != 0) throwLastError();
     } catch (const std::system_error&) {
