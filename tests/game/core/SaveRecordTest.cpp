@@ -187,10 +187,12 @@ protected:
         return json::parse(contentsOf(record()));
     }
 
+    /// What is in a folder but the lock, which the store puts there at its start.
     static std::set<std::string> filesIn(const fs::path& where) {
         std::set<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(where))
-            names.insert(entry.path().filename().string());
+        for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
+            if (entry.path().filename() != ".lock") names.insert(entry.path().filename().string());
+        }
         return names;
     }
 
