@@ -240,16 +240,19 @@ TEST_F(SaveFile, WhatIsNoSmallRegularFileIsSetAsideAtOnceAndANewGameStarts) {
 
 TEST_F(SaveFile, LeftoversOfWritesCutShortAreRemovedWhenTheRecordIsOpened) {
     folder.write("Brakko_saves.json", kVeteran.dump(2));
-    for (const char* left : {"Brakko_saves.json.4242.tmp", "Brakko_saves.json.17.tmp"})
+    for (const char* left :
+         {".Brakko_saves.json.0123456789abcdef.tmp", ".Brakko_saves.json.00000000000000ff.tmp"})
         folder.write(left, kVeteran.dump(2).substr(0, 100));
-    for (const char* kept : {"Brakko_saves.json.damaged-1", "Brakko_saves.json.old.tmp", "notes.json.5.tmp"})
+    for (const char* kept : {"Brakko_saves.json.damaged-1", "Brakko_saves.json.old.tmp",
+                             "Brakko_saves.json.4242.tmp", "notes.json.5.tmp"})
         folder.write(kept, "kept");
 
     open();
     EXPECT_EQ(GameDB.TOTALCOIN, 123456);
-    EXPECT_THAT(filesIn(folder.path()),
-                testing::ElementsAre("Brakko_saves.json", "Brakko_saves.json.damaged-1",
-                                     "Brakko_saves.json.old.tmp", "notes.json.5.tmp"));
+    EXPECT_THAT(
+        filesIn(folder.path()),
+        testing::ElementsAre("Brakko_saves.json", "Brakko_saves.json.4242.tmp", "Brakko_saves.json.damaged-1",
+                             "Brakko_saves.json.old.tmp", "notes.json.5.tmp"));
 }
 
 TEST_F(SaveFile, ARecordThatIsALinkStaysALinkThroughSavesAndDamage) {
