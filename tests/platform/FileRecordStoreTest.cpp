@@ -185,20 +185,31 @@ TEST_F(RecordFile, ARecordKeepsItsPermissions) {
 
 TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNothingIsWritten) {
     const test::TemporaryFolder unlisted;
-    fs::permissions(unlisted.path(), fs::perms::owner_write | fs::perms::owner_exec);
-    const auto twoCopies = [&] {
-        FileRecordStore first(unlisted.path());
-        try {
-            const FileRecordStore second(unlisted.path());
-        } catch (const std::runtime_error& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            return first.write("save", "kept");
-        }
-        return false;
-    };
-    EXPECT_EXIT(asNormalUser(unlisted.path(), twoCopies), testing::ExitedWithCode(0),
-                "the game is already running");
-    EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
+    const fs::perms listed = fs::perms::owner_all;
+    const fs::perms writeAndSearch = fs::perms::owner_write | fs::perms::owner_exec;
+    // Every copy takes the same lock, whatever the folder let it do when it started.
+    for (const auto& modes : {std::pair{writeAndSearch, writeAndSearch}, std::pair{listed, writeAndSearch},
+                              std::pair{writeAndSearch, listed}}) {
+        const fs::perms first = modes.first;
+        const fs::perms second = modes.second;
+        SCOPED_TRACE(fmt::format("mode {:o}, then {:o}", static_cast<int>(first), static_cast<int>(second)));
+        const auto twoCopies = [&] {
+            fs::permissions(unlisted.path(), first);
+            FileRecordStore running(unlisted.path());
+            fs::permissions(unlisted.path(), second);
+            try {
+                const FileRecordStore another(unlisted.path());
+            } catch (const std::runtime_error& error) {
+                fmt::print(stderr, "{}\n", error.what());
+                return running.write("save", "kept");
+            }
+            return false;
+        };
+        EXPECT_EXIT(asNormalUser(unlisted.path(), twoCopies), testing::ExitedWithCode(0),
+                    "the game is already running");
+        EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
+    }
+    fs::permissions(unlisted.path(), writeAndSearch);
 
     // Its lock cannot be opened, and the folder cannot be.
     fs::permissions(unlisted.path() / ".lock", fs::perms::none);
@@ -219,33 +230,6 @@ TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNo
         return true;
     };
     EXPECT_EXIT(asNormalUser(unlisted.path(), started), testing::ExitedWithCode(0), "");
-}
-
-TEST(RecordFolder, EveryCopyTakesTheSameLockWhateverTheFolderLetsItDo) {
-    const fs::perms listed = fs::perms::owner_all;
-    const fs::perms unlisted = fs::perms::owner_write | fs::perms::owner_exec;
-    for (const auto& modes : {std::pair{listed, unlisted}, std::pair{unlisted, listed}}) {
-        const fs::perms first = modes.first;
-        const fs::perms second = modes.second;
-        SCOPED_TRACE(first == listed ? "listed, then not" : "not listed, then listed");
-        const test::TemporaryFolder where;
-        const auto twoCopies = [&] {
-            fs::permissions(where.path(), first);
-            FileRecordStore running(where.path());
-            fs::permissions(where.path(), second);
-            try {
-                const FileRecordStore another(where.path());
-            } catch (const std::runtime_error& error) {
-                fmt::print(stderr, "{}\n", error.what());
-                return running.write("save", "kept");
-            }
-            return false;
-        };
-        EXPECT_EXIT(asNormalUser(where.path(), twoCopies), testing::ExitedWithCode(0),
-                    "the game is already running");
-        fs::permissions(where.path(), listed);
-        EXPECT_EQ(contentsOf(where.path() / "save.json"), "kept");
-    }
 }
 
 TEST(RecordFolder, AFolderThatCannotBeListedKeepsNoCopyAndLeavesADamagedRecordWhereItIs) {
