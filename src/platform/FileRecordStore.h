@@ -1,31 +1,27 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
+#include <map>
 
+#include "platform/FolderLock.h"
 #include "platform/RecordStore.h"
 
 namespace platform {
 
 /// Keeps each record as `<name>.json` in one folder. A write is atomic, reaches the disk before it returns
 /// and keeps the permissions of the file that it replaces. A record may be a link to a file elsewhere: that
-/// file is read and replaced, and the link stays. Damaged records are kept beside it as
-/// `<name>.json.damaged-<number>`, the newest with the highest number.
+/// file is read and replaced, and the link stays. Damaged records are kept beside it (`KeptCopies`); where
+/// none can be kept, the record stays where it is and is not written over.
 class FileRecordStore : public RecordStore {
 public:
     /// Records are read only from regular files of at most this size; a real one is a few kilobytes.
     static constexpr std::size_t kMostBytes = 1 << 20;
-    /// The damaged records kept beside each record; older ones are removed.
-    static constexpr std::size_t kMostKept = 5;
 
     /// Locks the folder for this process until the store is destroyed or the process ends, however it ends.
     /// Throws std::runtime_error when another process holds it. Where no lock can be had, it says so, and
     /// nothing is written. An empty `folder` means that there is nowhere to save, which its caller says:
     /// nothing is found and every write fails.
     explicit FileRecordStore(std::filesystem::path folder);
-    FileRecordStore(const FileRecordStore&) = delete;
-    FileRecordStore& operator=(const FileRecordStore&) = delete;
-    ~FileRecordStore() override;
 
     /// Also removes the temporary files that writes ended before their time left beside the record. A record
     /// that this user may not read is not found, stays as it is and is never written over.
@@ -36,14 +32,13 @@ public:
 
 private:
     std::filesystem::path pathOf(const std::string& name) const { return folder_ / (name + ".json"); }
+    /// Why the record may not be written, or nothing where it may. An empty reason has been said already.
+    std::optional<std::string> heldBack(const std::string& name) const;
 
     std::filesystem::path folder_;
-    /// The open folder or file that carries the lock, or -1 when there is none.
-    int lock_ = -1;
-    /// Damaged records that could not be moved aside, and so must not be written over.
-    std::set<std::string> kept_;
-    /// Records that could not be read for lack of permission, which must not be written over either.
-    std::set<std::string> unreadable_;
+    FolderLock lock_;
+    /// The records that must not be written over, each with why, as heldBack says it.
+    std::map<std::string, std::string> held_;
 };
 
 } // namespace platform

@@ -26,6 +26,21 @@ protected:
     FileRecordStore store{folder.path()};
 };
 
+namespace fs = std::filesystem;
+
+std::string contentsOf(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+}
+
+/// What is in a folder but the lock, which the store puts there at its start.
+std::set<std::string> filesIn(const fs::path& where) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
+        if (entry.path().filename() != ".lock") names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
 TEST_F(RecordFile, DamagedRecordsAreKeptSideBySide) {
     EXPECT_EQ(store.read("save"), std::nullopt);
     for (const char* garbage : {"first", "second"}) {
@@ -35,11 +50,7 @@ TEST_F(RecordFile, DamagedRecordsAreKeptSideBySide) {
     ASSERT_TRUE(store.write("save", "new"));
 
     std::set<std::string> texts;
-    for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-        std::string text;
-        std::ifstream(file.path()) >> text;
-        texts.insert(text);
-    }
+    for (const std::string& name : filesIn(folder.path())) texts.insert(contentsOf(folder.path() / name));
     EXPECT_EQ(texts, (std::set<std::string>{"first", "second", "new"}));
     EXPECT_EQ(store.read("save"), "new");
 }
@@ -98,19 +109,6 @@ TEST_F(RecordFile, OneProcessAtATimeOwnsTheFolderAndAKilledOneLetsGo) {
     EXPECT_NO_THROW(open(shared));
     close(ready[0]);
     close(ready[1]);
-}
-
-namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& file) {
-    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
-
-std::set<std::string> filesIn(const fs::path& where) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(where))
-        names.insert(entry.path().filename().string());
-    return names;
 }
 
 /// Ends the process with whether `body` held, after it ran as a user who cannot pass over permissions as root
@@ -187,20 +185,31 @@ TEST_F(RecordFile, ARecordKeepsItsPermissions) {
 
 TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNothingIsWritten) {
     const test::TemporaryFolder unlisted;
-    fs::permissions(unlisted.path(), fs::perms::owner_write | fs::perms::owner_exec);
-    const auto twoCopies = [&] {
-        FileRecordStore first(unlisted.path());
-        try {
-            const FileRecordStore second(unlisted.path());
-        } catch (const std::runtime_error& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            return first.write("save", "kept");
-        }
-        return false;
-    };
-    EXPECT_EXIT(asNormalUser(unlisted.path(), twoCopies), testing::ExitedWithCode(0),
-                "the game is already running");
-    EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
+    const fs::perms listed = fs::perms::owner_all;
+    const fs::perms writeAndSearch = fs::perms::owner_write | fs::perms::owner_exec;
+    // Every copy takes the same lock, whatever the folder let it do when it started.
+    for (const auto& modes : {std::pair{writeAndSearch, writeAndSearch}, std::pair{listed, writeAndSearch},
+                              std::pair{writeAndSearch, listed}}) {
+        const fs::perms first = modes.first;
+        const fs::perms second = modes.second;
+        SCOPED_TRACE(fmt::format("mode {:o}, then {:o}", static_cast<int>(first), static_cast<int>(second)));
+        const auto twoCopies = [&] {
+            fs::permissions(unlisted.path(), first);
+            FileRecordStore running(unlisted.path());
+            fs::permissions(unlisted.path(), second);
+            try {
+                const FileRecordStore another(unlisted.path());
+            } catch (const std::runtime_error& error) {
+                fmt::print(stderr, "{}\n", error.what());
+                return running.write("save", "kept");
+            }
+            return false;
+        };
+        EXPECT_EXIT(asNormalUser(unlisted.path(), twoCopies), testing::ExitedWithCode(0),
+                    "the game is already running");
+        EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
+    }
+    fs::permissions(unlisted.path(), writeAndSearch);
 
     // Its lock cannot be opened, and the folder cannot be.
     fs::permissions(unlisted.path() / ".lock", fs::perms::none);
@@ -223,34 +232,42 @@ TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNo
     EXPECT_EXIT(asNormalUser(unlisted.path(), started), testing::ExitedWithCode(0), "");
 }
 
-TEST(RecordFolder, AFolderThatCannotBeListedKeepsTheFiveNewestDamagedRecordsToo) {
-    const test::TemporaryFolder unlisted;
-    fs::permissions(unlisted.path(), fs::perms::owner_write | fs::perms::owner_exec);
-    // Only what can be asked for by name is found in it.
-    const auto keptTexts = [&] {
-        std::vector<std::string> texts;
-        for (int number = 1; number <= 20; ++number) {
-            const fs::path kept = unlisted.path() / fmt::format("save.json.damaged-{}", number);
-            if (fs::exists(kept)) texts.push_back(contentsOf(kept));
-        }
-        return texts;
-    };
+TEST(RecordFolder, AFolderThatCannotBeListedKeepsNoCopyAndLeavesADamagedRecordWhereItIs) {
+    const test::TemporaryFolder where;
     const auto damagedAgainAndAgain = [&] {
-        FileRecordStore store(unlisted.path());
-        for (int i = 1; i <= 8; ++i) {
-            std::ofstream(unlisted.path() / "save.json") << "damage " << i;
-            store.setAside("save");
-            const std::vector<std::string> texts = keptTexts();
-            if (texts.empty() || texts.back() != fmt::format("damage {}", i) || texts.size() > 5)
-                return false;
+        {
+            FileRecordStore store(where.path());
+            for (int i = 1; i <= 7; ++i) {
+                std::ofstream(where.path() / "save.json") << "damage " << i;
+                store.setAside("save");
+            }
         }
-        return true;
+        // Nothing shows there which numbers are taken: here the first is free and the next are not.
+        fs::permissions(where.path(), fs::perms::owner_write | fs::perms::owner_exec);
+        bool held = true;
+        for (const auto keep : {&RecordStore::setAside, &RecordStore::keepCopy}) {
+            FileRecordStore store(where.path());
+            std::ofstream(where.path() / "save.json") << "damage 8";
+            (store.*keep)("save");
+            held = held && !store.write("save", "new");
+        }
+        return held;
     };
-    EXPECT_EXIT(asNormalUser(unlisted.path(), damagedAgainAndAgain), testing::ExitedWithCode(0),
-                "damage.*damaged-5\n$");
-    fs::permissions(unlisted.path(), fs::perms::owner_all);
-    EXPECT_EQ(keptTexts(),
-              (std::vector<std::string>{"damage 4", "damage 5", "damage 6", "damage 7", "damage 8"}));
+    EXPECT_EXIT(
+        asNormalUser(where.path(), damagedAgainAndAgain), testing::ExitedWithCode(0),
+        "save.json is damaged and cannot be moved aside: its folder cannot be listed: Permission denied\n"
+        "[^\n]*cannot save [^\n]*save.json: [^\n]+\n"
+        "[^\n]*cannot keep a copy of [^\n]*save.json: its folder cannot be listed: Permission denied\n"
+        "[^\n]*cannot save [^\n]*save.json: [^\n]+\n$");
+    fs::permissions(where.path(), fs::perms::owner_all);
+    std::set<std::string> expected{"save.json"};
+    for (int i = 3; i <= 7; ++i) {
+        const std::string kept = fmt::format("save.json.damaged-{}", i);
+        expected.insert(kept);
+        EXPECT_EQ(contentsOf(where.path() / kept), fmt::format("damage {}", i));
+    }
+    EXPECT_EQ(filesIn(where.path()), expected);
+    EXPECT_EQ(contentsOf(where.path() / "save.json"), "damage 8");
 }
 
 TEST(RecordFolder, WhatTheUserMayNotReadIsLeftAsItIsAndNeverWrittenOver) {
@@ -283,10 +300,12 @@ TEST(RecordFolder, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
     const std::string leftover = ".save.json.0123456789abcdef.tmp";
     const std::string copyLeftover = ".save.json.damaged-2.0123456789abcdef.tmp";
     const std::string writing = ".save.json.fedcba9876543210.tmp";
+    // Somebody's own files, which no write of the game names so.
+    const std::set<std::string> persons{"save.json.2024.tmp", "save.json.1231.tmp", "save.json.12345.tmp",
+                                        "save.json.20241231.tmp"};
     for (const test::TemporaryFolder* where : {&own, &synced}) {
-        for (const std::string& name : {leftover, copyLeftover, writing, std::string("save.json.4242.tmp"),
-                                        std::string("save.json.20241231.tmp")})
-            where->write(name, "part");
+        for (const std::string& name : {leftover, copyLeftover, writing}) where->write(name, "part");
+        for (const std::string& name : persons) where->write(name, "mine");
     }
     std::vector<int> writers;
     for (const test::TemporaryFolder* where : {&own, &synced}) {
@@ -296,10 +315,10 @@ TEST(RecordFolder, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {
 
     FileRecordStore store(own.path());
     EXPECT_EQ(store.read("save"), "synced");
-    EXPECT_EQ(filesIn(own.path()), (std::set<std::string>{"save.json", writing, "save.json.20241231.tmp"}));
-    // Another folder's game may still be writing there in the older way.
-    EXPECT_EQ(filesIn(synced.path()),
-              (std::set<std::string>{"save.json", writing, "save.json.4242.tmp", "save.json.20241231.tmp"}));
+    std::set<std::string> left = persons;
+    left.insert({"save.json", writing});
+    EXPECT_EQ(filesIn(own.path()), left);
+    EXPECT_EQ(filesIn(synced.path()), left);
     for (const int writer : writers) close(writer);
 }
 

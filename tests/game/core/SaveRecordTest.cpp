@@ -188,10 +188,12 @@ protected:
         return json::parse(contentsOf(record()));
     }
 
+    /// What is in a folder but the lock, which the store puts there at its start.
     static std::set<std::string> filesIn(const fs::path& where) {
         std::set<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(where))
-            names.insert(entry.path().filename().string());
+        for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
+            if (entry.path().filename() != ".lock") names.insert(entry.path().filename().string());
+        }
         return names;
     }
 
@@ -239,16 +241,19 @@ TEST_F(SaveFile, WhatIsNoSmallRegularFileIsSetAsideAtOnceAndANewGameStarts) {
 
 TEST_F(SaveFile, LeftoversOfWritesCutShortAreRemovedWhenTheRecordIsOpened) {
     folder.write("Brakko_saves.json", kVeteran.dump(2));
-    for (const char* left : {"Brakko_saves.json.4242.tmp", "Brakko_saves.json.17.tmp"})
+    for (const char* left :
+         {".Brakko_saves.json.0123456789abcdef.tmp", ".Brakko_saves.json.00000000000000ff.tmp"})
         folder.write(left, kVeteran.dump(2).substr(0, 100));
-    for (const char* kept : {"Brakko_saves.json.damaged-1", "Brakko_saves.json.old.tmp", "notes.json.5.tmp"})
+    for (const char* kept : {"Brakko_saves.json.damaged-1", "Brakko_saves.json.old.tmp",
+                             "Brakko_saves.json.4242.tmp", "notes.json.5.tmp"})
         folder.write(kept, "kept");
 
     open();
     EXPECT_EQ(GameDB.TOTALCOIN, 123456);
-    EXPECT_THAT(filesIn(folder.path()),
-                testing::ElementsAre("Brakko_saves.json", "Brakko_saves.json.damaged-1",
-                                     "Brakko_saves.json.old.tmp", "notes.json.5.tmp"));
+    EXPECT_THAT(
+        filesIn(folder.path()),
+        testing::ElementsAre("Brakko_saves.json", "Brakko_saves.json.4242.tmp", "Brakko_saves.json.damaged-1",
+                             "Brakko_saves.json.old.tmp", "notes.json.5.tmp"));
 }
 
 TEST_F(SaveFile, ARecordThatIsALinkStaysALinkThroughSavesAndDamage) {
