@@ -56,10 +56,12 @@ FileRecordStore::FileRecordStore(fs::path folder) : folder_(std::move(folder)) {
         if (failure.code() == std::errc::operation_would_block)
             throw std::runtime_error(
                 fmt::format("the game is already running; its saves in {} are in use", folder_.string()));
+        // What keeps the lock from being taken is the file that carries it, such as a link or a folder in its
+        // place, or one of another user's, so that is the one named.
         fmt::print(
             stderr,
             "brakko: cannot lock {} against another copy of the game: {}; progress will not be saved\n",
-            folder_.string(), failure.what());
+            FolderLock::fileIn(folder_).string(), failure.what());
     }
 }
 

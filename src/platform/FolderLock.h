@@ -19,6 +19,9 @@ public:
 
     bool held() const { return file_.isOpen(); }
 
+    /// The file that carries the lock of `folder`.
+    static std::filesystem::path fileIn(const std::filesystem::path& folder) { return folder / ".lock"; }
+
 private:
     OpenFile file_;
 };

@@ -217,8 +217,10 @@ TEST(RecordFolder, OneProcessAtATimeOwnsAFolderThatItCannotListAndWithoutALockNo
         FileRecordStore alone(unlisted.path());
         return alone.read("save") == "kept" && !alone.write("save", "new");
     };
-    EXPECT_EXIT(asNormalUser(unlisted.path(), unlocked), testing::ExitedWithCode(0),
-                "cannot lock [^\n]*: Permission denied; progress will not be saved");
+    EXPECT_EXIT(
+        asNormalUser(unlisted.path(), unlocked), testing::ExitedWithCode(0),
+        "cannot lock [^\n]*/\\.lock against another copy of the game: Permission denied; progress will "
+        "not be saved");
     EXPECT_EQ(contentsOf(unlisted.path() / "save.json"), "kept");
 
     // A pipe in the place of its lock does not hold it up.
