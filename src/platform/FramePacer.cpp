@@ -32,7 +32,8 @@ void FramePacer::restart(Time now) {
 }
 
 int FramePacer::takeDueFrames(Time now) {
-    const Frames begun = std::chrono::floor<Frames>(now - start_) + Frames(1);
+    // Never fewer than have been taken, however early `now` is: no frame runs twice.
+    const Frames begun = std::max(taken_, std::chrono::floor<Frames>(now - start_) + Frames(1));
     const long long due = (begun - taken_).count();
     taken_ = begun;
     return static_cast<int>(std::min<long long>(due, kMostCatchUp));
@@ -69,10 +70,14 @@ void RefreshPacer::restart(Time now) {
 }
 
 RefreshPacer::Time RefreshPacer::nextPictureAt() const {
-    return origin_ + std::chrono::round<Time::duration>(period_ * static_cast<double>(lastRefresh_ + 1));
+    // Where the fit has moved back, as after a change of rate, the picture is drawn for the same time as the
+    // last: the game never runs back.
+    return std::max(drawnFor_, origin_ + std::chrono::round<Time::duration>(
+                                             period_ * static_cast<double>(lastRefresh_ + 1)));
 }
 
 void RefreshPacer::presented(Time now) {
+    drawnFor_ = nextPictureAt();
     recent_.push_back(now);
     if (recent_.size() > kRecent) recent_.pop_front();
     if (!waiting_) return paceByClock(now);

@@ -56,7 +56,7 @@ public:
     /// The display tells another rate, as when the window has moved to another one.
     void tell(double hertz);
 
-    /// When the picture that is drawn next will be shown.
+    /// When the picture that is drawn next will be shown; never earlier than the last one.
     Time nextPictureAt() const;
     /// Whether the next picture is held back by the clock, for presenting does not wait for the refresh.
     bool pacedByClock() const { return !waiting_ && !trying_; }
@@ -102,6 +102,8 @@ private:
     /// The fitted time of the rhythm's step 0, and the step at which the last picture was shown.
     Time origin_;
     long long lastRefresh_ = 0;
+    /// When the last picture was drawn for.
+    Time drawnFor_{};
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.

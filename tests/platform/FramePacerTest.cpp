@@ -30,6 +30,10 @@ TEST(FramePacer, CatchesUpFourFramesAfterAStallAndNoneAfterARestart) {
 
     pacer.restart(kStart + 60s);
     EXPECT_EQ(pacer.takeDueFrames(kStart + 60s), 1);
+    // Asked again for an earlier time, it runs none of the frames that have run.
+    EXPECT_EQ(pacer.takeDueFrames(kStart + 61s), 4);
+    EXPECT_EQ(pacer.takeDueFrames(kStart + 60s), 0);
+    EXPECT_EQ(pacer.takeDueFrames(pacer.nextFrameAt()), 1);
 }
 
 TEST(FramePacer, APictureShowsTheGameUpToOneFrameBehind) {
@@ -199,6 +203,97 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
 
         EXPECT_NEAR(counted.frames, 20 * 60, 2);
         EXPECT_NEAR(counted.pictures / 20.0, machine.picturesASecond, machine.picturesASecond / 50);
+    }
+}
+
+/// The game time that each picture shows, in frames, and when it was shown, on a virtual display whose
+/// pictures are now and then slow to draw.
+struct Timed : Application {
+    explicit Timed(test::VirtualDisplay& shownOn) : display(shownOn) {}
+
+    void frame() override { ++frames; }
+    void render(double phase) override {
+        if (slowEvery > 0 && ++drawn % slowEvery == 0) display.sleepUntil(display.now() + slowBy);
+        const FramePacer::Time at = display.present();
+        shown.push_back({static_cast<double>(frames - 1) + phase, at});
+    }
+    void touch(const TouchInput&) override {}
+    bool keyPressed(Key) override { return false; }
+    void activate() override {}
+    void deactivate() override {}
+    void resize() override {}
+
+    struct Picture {
+        double gameFrames;
+        FramePacer::Time at;
+    };
+
+    test::VirtualDisplay& display;
+    int slowEvery = 0;
+    std::chrono::microseconds slowBy{};
+    int drawn = 0;
+    long long frames = 0;
+    std::vector<Picture> shown;
+};
+
+TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefore) {
+    using std::chrono::microseconds;
+    struct Machine {
+        const char* name;
+        double hertz;
+        double toldHertz;
+        bool waits = true;
+        microseconds drawing{1500};
+        /// The display changes to this rate after 2 s.
+        double laterHertz = 0;
+        int slowEvery = 0;
+        bool hiccups = false;
+    };
+    const Machine machines[] = {
+        {"60 to 144 Hz", 60, 60, true, microseconds(1500), 144},
+        {"144 to 60 Hz", 144, 144, true, microseconds(1500), 60},
+        {"165 to 24 Hz, told nothing", 165, 0, true, microseconds(1500), 24},
+        {"told right", 144, 144},
+        {"told wrong", 144, 60},
+        {"told nothing", 144, 0},
+        {"slow pictures", 144, 60, true, microseconds(1500), 0, 37},
+        {"late presents", 144, 60, true, microseconds(1500), 0, 0, true},
+        {"slow pictures and late presents on a change of rate", 144, 60, true, microseconds(3000), 60, 23,
+         true},
+        {"presents that do not wait", 144, 144, false, microseconds(1000)},
+    };
+    for (const Machine& machine : machines) {
+        SCOPED_TRACE(machine.name);
+        test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing);
+        if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
+        Timed timed(display);
+        timed.slowEvery = machine.slowEvery;
+        timed.slowBy = microseconds(40000);
+        const FramePacer::Time start = display.now();
+        FrameSchedule schedule(display, start, machine.toldHertz, true);
+        while (display.now() - start < 6s) {
+            if (machine.laterHertz > 0 && display.now() - start >= 2s &&
+                display.period() == 1s / machine.hertz)
+                display.setHertz(machine.laterHertz);
+            schedule.drawNext(timed, [] { return false; });
+        }
+        // Each picture shows the game at the time it was drawn for: as far on as the time at which it was
+        // shown, but for the refreshes by which that was foretold wrong. Frames that ran twice would put it
+        // ahead for good.
+        double earlier = -1, ahead = 0;
+        int backward = 0, lastPictures = 0;
+        for (const Timed::Picture& picture : timed.shown) {
+            if (picture.gameFrames < earlier) ++backward;
+            earlier = picture.gameFrames;
+            if (display.now() - picture.at > 2s) continue;
+            ahead += picture.gameFrames - std::chrono::duration<double>(picture.at - start).count() * 60;
+            ++lastPictures;
+        }
+        EXPECT_EQ(backward, 0);
+        EXPECT_LT(ahead / lastPictures, 0.25) << "frames ahead over the last two seconds";
+        // Slow pictures stall the game for less than the frames that it catches up.
+        const double elapsed = std::chrono::duration<double>(display.now() - start).count() * 60;
+        EXPECT_NEAR(static_cast<double>(timed.frames), elapsed, 1.5);
     }
 }
 
