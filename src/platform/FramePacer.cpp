@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 namespace platform {
@@ -151,15 +150,8 @@ void RefreshPacer::stopWaiting(Time now) {
 }
 
 void RefreshPacer::fit() {
-    // Counted from the first present that is still in the fit, and in steps of the rhythm: a machine that
-    // always takes two refreshes to draw a picture has a rhythm of two refreshes.
-    const long long first = rhythm_.front().refresh;
-    long long step = 0;
-    for (std::size_t i = 1; i < rhythm_.size(); ++i)
-        step = std::gcd(step, rhythm_[i].refresh - rhythm_[i - 1].refresh);
-    if (step == 0) step = 1;
-    for (Shown& shown : rhythm_) shown.refresh = (shown.refresh - first) / step;
-    period_ *= static_cast<double>(step);
+    // A machine that always takes two refreshes to draw a picture has a rhythm of two refreshes: presents
+    // that come the same number of refreshes apart, more than one, start the fit anew with that rhythm.
     lastRefresh_ = rhythm_.back().refresh;
 
     // The least-squares line through the returns. Presents come back a little after the refresh, by chance,
@@ -182,7 +174,7 @@ void RefreshPacer::fit() {
         period_ = Span(covariance / variance);
         origin_ = start + std::chrono::round<Time::duration>(Span(meanT) - period_ * meanN);
     } else {
-        origin_ = start;
+        origin_ = start - std::chrono::round<Time::duration>(period_ * static_cast<double>(lastRefresh_));
     }
 }
 
