@@ -56,20 +56,27 @@ struct Foretold {
 
 /// Presents that wait for the refresh, with a display that changes its rate to `laterHertz` after 2 s.
 Foretold foretell(double hertz, double toldHertz, double laterHertz = 0) {
-    test::VirtualDisplay display(hertz, true);
+    // Where the refresh is short, the machine draws and presents fast enough for it.
+    const bool fast = std::max(hertz, laterHertz) > 400;
+    test::VirtualDisplay display(hertz, true, std::chrono::microseconds(fast ? 500 : 1500),
+                                 std::chrono::microseconds(fast ? 200 : 600));
     const FramePacer::Time start = display.now();
     RefreshPacer pacer(start, toldHertz, true);
     bool changed = false;
     Foretold foretold;
     while (display.now() - start < 4s) {
+        const bool late = pacer.drawAt() > display.now();
+        if (late) display.sleepUntil(pacer.drawAt());
+        const FramePacer::Time begun = display.now();
         const FramePacer::Time expected = pacer.nextPictureAt();
         const FramePacer::Time shown = display.present();
-        pacer.presented(display.now());
+        pacer.presented(begun, display.now());
         if (laterHertz > 0 && !changed && display.now() - start > 2s) {
             display.setHertz(laterHertz);
             changed = true;
         }
-        if (display.now() - start < (changed ? 3s : 1s)) continue;
+        // A picture drawn late on purpose, to see whether presents wait, may miss its refresh.
+        if (display.now() - start < (changed ? 3s : 1s) || late) continue;
         const std::chrono::duration<double, std::micro> early = shown - expected;
         foretold.earliest = std::min(foretold.earliest, early);
         foretold.latest = std::max(foretold.latest, early);
@@ -79,7 +86,8 @@ Foretold foretell(double hertz, double toldHertz, double laterHertz = 0) {
 }
 
 TEST(RefreshPacer, FindsTheRateOfPresentsThatWaitWhateverTheDisplayTells) {
-    for (const double hertz : {24.0, 30.0, 50.0, 59.94, 75.0, 120.0, 144.0, 165.0, 240.0, 360.0}) {
+    for (const double hertz :
+         {24.0, 30.0, 50.0, 59.94, 75.0, 120.0, 144.0, 165.0, 240.0, 360.0, 480.0, 540.0}) {
         for (const double told : {60.0, 0.0, hertz}) {
             const Foretold foretold = foretell(hertz, told);
             SCOPED_TRACE(testing::Message() << hertz << " Hz, told " << told);
@@ -111,12 +119,11 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
     Shown shown;
     for (const FramePacer::Time end = display.now() + std::chrono::round<FramePacer::Time::duration>(span);
          display.now() < end; ++shown.pictures) {
-        if (pacer.pacedByClock()) {
-            display.sleepUntil(pacer.nextPictureAt());
-            ++shown.heldBack;
-        }
+        if (pacer.pacedByClock()) ++shown.heldBack;
+        if (pacer.pacedByClock() || pacer.drawAt() > display.now()) display.sleepUntil(pacer.drawAt());
+        const FramePacer::Time begun = display.now();
         display.present();
-        pacer.presented(display.now());
+        pacer.presented(begun, display.now());
     }
     return shown;
 }
@@ -192,6 +199,16 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         {"no vertical sync", 75, 75, false, false, microseconds(1000), 75},
         {"too slow for the refresh, with vsync", 144, 144, true, true, microseconds(9000), 72},
         {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9300},
+        {"a rhythm of two refreshes, told nothing", 144, 0, true, true, microseconds(9000), 72},
+        {"a 480 Hz monitor", 480, 480, true, true, microseconds(500), 480},
+        {"a 540 Hz monitor that says nothing of its rate", 540, 0, true, true, microseconds(500), 540},
+        // By the clock, and one picture more a second, drawn at once to see whether presents wait again.
+        {"3 ms of drawing, and a vertical sync that does not wait", 144, 144, true, false, microseconds(3000),
+         145},
+        {"5 ms of drawing, and a vertical sync that does not wait", 60, 60, true, false, microseconds(5000),
+         61},
+        {"5 ms of drawing, and presents that do not wait at an untold rate", 75, 0, true, false,
+         microseconds(5000), 61},
     };
     for (const Machine& machine : machines) {
         SCOPED_TRACE(machine.name);
