@@ -295,7 +295,8 @@ TEST(RefreshRate, TheProgramDrawsAtTheRefreshOfAMonitorThatTellsAWrongRateOrNone
             continue;
         }
         EXPECT_LT(evenness->mostly, 2 * truth->mostly + 0.5)
-            << figures << ", where told the truth nine in ten were off by " << truth->mostly << " px at most";
+            << figures
+            << fmt::format(", where told the truth nine in ten were off by {:.2f} px at most", truth->mostly);
     }
 }
 
