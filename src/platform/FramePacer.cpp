@@ -3,26 +3,27 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 namespace platform {
 namespace {
 
 constexpr double kAssumedHertz = 60;
-/// No display refreshes faster; presents that come back sooner than this do not wait for it.
-constexpr double kFastestHertz = 400;
-/// The rhythm is fitted over the presents of this last while, so that it follows a change of rate soon.
+/// The refreshes are fitted to the presents of this last while, so that the fit follows a change of rate
+/// soon.
 constexpr std::chrono::seconds kFitSpan(1);
-/// A pause this long, as when a scene loads, starts the rhythm anew.
-constexpr std::chrono::milliseconds kStall(250);
-/// A present fits the rhythm when it comes back this near a refresh, in refreshes.
+/// A present fits the refreshes when it comes back this near the one after the last, in refreshes.
 constexpr double kFit = 0.25;
-/// Of the last eight presents, this many that do not fit show that the rhythm has changed.
-constexpr int kMisfitsOfAChange = 3;
+/// Of the last eight presents, this many that do not fit show that the rate has changed.
 constexpr std::size_t kRecent = 8;
-/// How often presents that came back at once are tried again for whether they wait.
-constexpr std::chrono::seconds kTryAgain(1);
+constexpr int kMisfitsOfAChange = 3;
+/// How often a picture is drawn late to see whether presents wait, and how late, in refreshes.
+constexpr std::chrono::seconds kProbeEvery(1);
+constexpr double kLate = 0.125;
+/// A picture drawn late is compared with the middle one of the last so many that were begun at once.
+constexpr std::size_t kLatencies = 3;
+/// So many late pictures in a row whose return moved with them show that presents do not wait.
+constexpr int kMovesOfNoWait = 3;
 
 } // namespace
 
@@ -32,7 +33,7 @@ void FramePacer::restart(Time now) {
 }
 
 int FramePacer::takeDueFrames(Time now) {
-    const Frames begun = std::chrono::floor<Frames>(now - start_) + Frames(1);
+    const Frames begun = std::max(taken_, std::chrono::floor<Frames>(now - start_) + Frames(1));
     const long long due = (begun - taken_).count();
     taken_ = begun;
     return static_cast<int>(std::min<long long>(due, kMostCatchUp));
@@ -55,159 +56,187 @@ RefreshPacer::RefreshPacer(Time now, double hertz, bool vsync) : vsync_(vsync), 
 
 void RefreshPacer::tell(double hertz) {
     told_ = std::chrono::duration<double>(1 / (hertz > 0 ? hertz : kAssumedHertz));
-    if (!waiting_) period_ = told_;
 }
 
 void RefreshPacer::restart(Time now) {
     waiting_ = vsync_;
-    trying_ = false;
-    rhythm_.clear();
+    fitted_.clear();
     recent_.clear();
+    latencies_.clear();
     misfits_ = 0;
-    origin_ = now - std::chrono::round<Time::duration>(period_);
-    lastRefresh_ = 0;
+    drawLate_ = false;
+    moved_ = 0;
+    nextProbe_ = now;
+    origin_ = now;
+    returned_ = now;
+    slot_ = drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
+}
+
+RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
+    return origin_ + std::chrono::round<Time::duration>(period_ * refresh);
+}
+
+RefreshPacer::Time RefreshPacer::drawAt() const {
+    if (drawLate_) return returned_ + std::chrono::round<Time::duration>(period_ * kLate);
+    return waiting_ ? returned_ : nextPictureAt();
 }
 
 RefreshPacer::Time RefreshPacer::nextPictureAt() const {
-    return origin_ + std::chrono::round<Time::duration>(period_ * static_cast<double>(lastRefresh_ + 1));
+    // The refresh after the one at which the last picture was shown, but never before the time that it was
+    // drawn for.
+    if (waiting_) return std::max(refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + 1), drawnFor_);
+    // Late drawing is not made up for: the next picture follows at once.
+    if (!drawLate_)
+        return std::max({slot_ + std::chrono::round<Time::duration>(told_), returned_, drawnFor_});
+    return std::max(drawnFor_, drawAt());
 }
 
-void RefreshPacer::presented(Time now) {
+void RefreshPacer::presented(Time begun, Time now) {
+    const Time drawnFor = nextPictureAt();
+    const bool drawnLate = drawLate_;
+    const Span late = begun - returned_;
+    const Span latency = now - begun;
+    drawLate_ = false;
+    returned_ = now;
+    if (waiting_) fitTo(now);
+    // Shown at the last refresh before it came back, where it came back late by chance.
+    shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
+    drawnFor_ = drawnFor;
+    // By the clock, the picture that sees whether presents wait takes the place of none.
+    if (!waiting_ && !drawnLate) slot_ = drawnFor;
+
+    if (drawnLate) return judge(late, latency, now);
+    latencies_.push_back(latency);
+    if (latencies_.size() > kLatencies) latencies_.pop_front();
+    // Late after a present that came back late by chance, a picture might miss its refresh by that much.
+    const bool onTheRefreshes = !waiting_ || (misfits_ & 1) == 0;
+    if (vsync_ && now >= nextProbe_ && latencies_.size() == kLatencies && onTheRefreshes) drawLate_ = true;
+}
+
+void RefreshPacer::judge(Span late, Span latency, Time now) {
+    // Begun late by less than a refresh, a picture whose present waits comes back at the same refresh, sooner
+    // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose
+    // present does not wait comes back as long after its beginning as those begun at once. One begun later
+    // still, as by a late waking, shows nothing and is tried again.
+    if (late >= period_ / 2) return;
+    std::vector<Span> sorted(latencies_.begin(), latencies_.end());
+    std::ranges::sort(sorted);
+    const bool moved = std::chrono::abs(latency - sorted[sorted.size() / 2]) < late / 4;
+    nextProbe_ = now + kProbeEvery;
+    if (waiting_ && !moved) {
+        moved_ = 0;
+    } else if (waiting_ && ++moved_ < kMovesOfNoWait) {
+        drawLate_ = true;
+        nextProbe_ = now;
+    } else if (waiting_) {
+        waiting_ = false;
+        moved_ = 0;
+        period_ = told_;
+        latencies_.clear();
+    } else if (!moved) {
+        waiting_ = true;
+        fitted_.clear();
+        recent_.clear();
+        latencies_.clear();
+        misfits_ = 0;
+        nextProbe_ = now;
+    }
+}
+
+void RefreshPacer::fitTo(Time now) {
     recent_.push_back(now);
     if (recent_.size() > kRecent) recent_.pop_front();
-    if (!waiting_) return paceByClock(now);
-    if (rhythm_.empty() || now - rhythm_.back().at > kStall) return startRhythm(now);
-    if (cameBackAtOnce()) return stopWaiting(now);
-
+    if (fitted_.empty()) {
+        fitted_ = {{0, now}};
+        origin_ = now;
+        return;
+    }
     const double place = (now - origin_) / period_;
     const long long refresh = std::llround(place);
-    const bool fits = refresh > lastRefresh_ && std::abs(place - static_cast<double>(refresh)) <= kFit;
+    // Presents that come back a refresh after the last fit; those that skip refreshes were late by chance, or
+    // show a slower rate when there are many of them.
+    const bool fits = refresh == std::llround((shown_ - origin_) / period_) + 1 &&
+                      std::abs(place - static_cast<double>(refresh)) <= kFit;
     misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kRecent) - 1);
-    const long long step = refresh - lastRefresh_;
-    coarseSteps_ = fits && step > 1 && (step == coarseStep_ || coarseSteps_ == 0) ? coarseSteps_ + 1 : 0;
-    coarseStep_ = step;
-    // Present after present a few refreshes apart, and by chance near enough to a refresh, shows that the
-    // display has slowed down, or the drawing has, as surely as presents that do not fit.
-    const bool changed =
-        coarseSteps_ >= kMisfitsOfAChange || (!fits && std::popcount(misfits_) >= kMisfitsOfAChange);
-    if (changed) {
-        refitToRecent();
-    } else if (fits) {
-        rhythm_.push_back({refresh, now});
-        while (now - rhythm_.front().at > kFitSpan) rhythm_.pop_front();
-        fit();
-    } else {
-        // Come back late by chance: it was shown at the last refresh before.
-        lastRefresh_ = std::max(lastRefresh_ + 1, static_cast<long long>(std::floor(place + kFit)));
+    if (!fits) {
+        if (std::popcount(misfits_) >= kMisfitsOfAChange) refit();
+        return;
     }
+    fitted_.push_back({refresh, now});
+    while (now - fitted_.front().at > kFitSpan) fitted_.pop_front();
+    fitLine();
 }
 
-void RefreshPacer::startRhythm(Time now) {
-    rhythm_ = {{0, now}};
-    recent_ = {now};
-    misfits_ = 0;
-    coarseSteps_ = 0;
-    fit();
-}
-
-bool RefreshPacer::cameBackAtOnce() const {
-    // However late some come back by chance, presents that wait take a refresh each, one after another.
-    return recent_.size() == kRecent &&
-           recent_.back() - recent_.front() < std::chrono::duration<double>((kRecent - 1) / kFastestHertz);
-}
-
-void RefreshPacer::paceByClock(Time now) {
-    if (trying_) {
-        trying_ = false;
-        // Drawn at once after the last, it came back a refresh later: presents wait again.
-        if (now - recent_[recent_.size() - 2] >= std::chrono::duration<double>(1 / kFastestHertz))
-            return startWaiting(now);
-        nextTry_ = now + kTryAgain;
-    } else if (vsync_ && now >= nextTry_) {
-        trying_ = true;
+void RefreshPacer::fitLine() {
+    if (fitted_.size() < 2) {
+        origin_ = fitted_.back().at -
+                  std::chrono::round<Time::duration>(period_ * static_cast<double>(fitted_.back().refresh));
+        return;
     }
-    // Late drawing is not made up for: the next picture follows at once.
-    const Time soonest = now - std::chrono::round<Time::duration>(period_);
-    origin_ = trying_ ? soonest : std::max(nextPictureAt(), soonest);
-    lastRefresh_ = 0;
-}
-
-void RefreshPacer::startWaiting(Time now) {
-    waiting_ = true;
-    startRhythm(now);
-}
-
-void RefreshPacer::stopWaiting(Time now) {
-    waiting_ = false;
-    period_ = told_;
-    origin_ = now - std::chrono::round<Time::duration>(period_);
-    lastRefresh_ = 0;
-    nextTry_ = now + kTryAgain;
-}
-
-void RefreshPacer::fit() {
-    // Counted from the first present that is still in the fit, and in steps of the rhythm: a machine that
-    // always takes two refreshes to draw a picture has a rhythm of two refreshes.
-    const long long first = rhythm_.front().refresh;
-    long long step = 0;
-    for (std::size_t i = 1; i < rhythm_.size(); ++i)
-        step = std::gcd(step, rhythm_[i].refresh - rhythm_[i - 1].refresh);
-    if (step == 0) step = 1;
-    for (Shown& shown : rhythm_) shown.refresh = (shown.refresh - first) / step;
-    period_ *= static_cast<double>(step);
-    lastRefresh_ = rhythm_.back().refresh;
-
     // The least-squares line through the returns. Presents come back a little after the refresh, by chance,
     // so the line runs that little late throughout, which for the motion is the same as on time.
-    const Time start = rhythm_.front().at;
-    if (rhythm_.size() >= 2) {
-        double meanN = 0, meanT = 0;
-        for (const Shown& shown : rhythm_) {
-            meanN += static_cast<double>(shown.refresh);
-            meanT += Span(shown.at - start).count();
-        }
-        meanN /= static_cast<double>(rhythm_.size());
-        meanT /= static_cast<double>(rhythm_.size());
-        double covariance = 0, variance = 0;
-        for (const Shown& shown : rhythm_) {
-            const double n = static_cast<double>(shown.refresh) - meanN;
-            covariance += n * (Span(shown.at - start).count() - meanT);
-            variance += n * n;
-        }
-        period_ = Span(covariance / variance);
-        origin_ = start + std::chrono::round<Time::duration>(Span(meanT) - period_ * meanN);
-    } else {
-        origin_ = start;
+    const Time start = fitted_.front().at;
+    double meanN = 0, meanT = 0;
+    for (const Shown& shown : fitted_) {
+        meanN += static_cast<double>(shown.refresh);
+        meanT += Span(shown.at - start).count();
     }
+    meanN /= static_cast<double>(fitted_.size());
+    meanT /= static_cast<double>(fitted_.size());
+    double covariance = 0, variance = 0;
+    for (const Shown& shown : fitted_) {
+        const double n = static_cast<double>(shown.refresh) - meanN;
+        covariance += n * (Span(shown.at - start).count() - meanT);
+        variance += n * n;
+    }
+    period_ = Span(covariance / variance);
+    origin_ = start + std::chrono::round<Time::duration>(Span(meanT) - period_ * meanN);
 }
 
-void RefreshPacer::refitToRecent() {
-    // The rate has changed, or was never the told one: the rhythm is found anew in the last few presents.
-    // Where some of them missed a refresh, the shorter intervals are the rhythm.
-    std::vector<double> intervals;
-    for (std::size_t i = 1; i < recent_.size(); ++i)
-        intervals.push_back(Span(recent_[i] - recent_[i - 1]).count());
-    std::vector<double> sorted = intervals;
-    std::ranges::sort(sorted);
-    double base = sorted[sorted.size() / 2];
-    const auto shorter =
-        std::ranges::count_if(sorted, [&](double interval) { return interval < base * 0.75; });
-    if (shorter >= 2) base = sorted[static_cast<std::size_t>(shorter) / 2];
+void RefreshPacer::refit() {
+    // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
+    // is covered, or some came back late by chance. The refresh is the one of the fit or of the last few
+    // intervals that the most of them are whole numbers of, the longest where some are as good: on a machine
+    // that is busy with other work the fit's still is, and where some presents missed a refresh the shorter
+    // intervals are.
+    std::vector<Span> intervals;
+    for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
+    misfits_ = 0;
+    const auto wholeNumbersOf = [&](Span refresh) {
+        return std::ranges::count_if(intervals, [&](Span interval) {
+            const double refreshes = interval / refresh;
+            return refreshes > 1 - kFit && std::abs(refreshes - std::round(refreshes)) <= kFit;
+        });
+    };
+    Span best = period_;
+    auto mostWhole = wholeNumbersOf(period_);
+    for (const Span interval : intervals) {
+        const auto whole = wholeNumbersOf(interval);
+        if (whole > mostWhole || (whole == mostWhole && interval > best)) {
+            best = interval;
+            mostWhole = whole;
+        }
+    }
+    // The mean of the refreshes that they show.
+    Span sum{};
+    for (const Span interval : intervals) {
+        const double refreshes = std::round(interval / best);
+        if (refreshes >= 1 && std::abs(interval / best - refreshes) <= kFit) sum += interval / refreshes;
+    }
+    period_ = sum / static_cast<double>(mostWhole);
 
-    // Back from the latest present, as far as they keep to that rhythm.
-    rhythm_ = {{0, recent_.back()}};
+    // Back from the latest present, as far as they keep to that refresh.
+    fitted_ = {{0, recent_.back()}};
     long long refresh = 0;
     for (std::size_t i = intervals.size(); i > 0; --i) {
-        const double refreshes = intervals[i - 1] / base;
+        const double refreshes = intervals[i - 1] / period_;
         const long long steps = std::llround(refreshes);
         if (steps < 1 || std::abs(refreshes - static_cast<double>(steps)) > kFit) break;
         refresh -= steps;
-        rhythm_.push_front({refresh, recent_[i - 1]});
+        fitted_.push_front({refresh, recent_[i - 1]});
     }
-    period_ = Span(base);
-    misfits_ = 0;
-    coarseSteps_ = 0;
-    fit();
+    nextProbe_ = recent_.back();
+    fitLine();
 }
 
 FrameSchedule::FrameSchedule(LoopClock& clock, FramePacer::Time launched, double hertz, bool vsync)
@@ -220,12 +249,13 @@ void FrameSchedule::restart() {
 }
 
 void FrameSchedule::drawNext(Application& application, const std::function<bool()>& closing) {
+    if (refresh_.pacedByClock() || refresh_.drawAt() > clock_.now()) clock_.sleepUntil(refresh_.drawAt());
+    const FramePacer::Time begun = clock_.now();
     const FramePacer::Time shownAt = refresh_.nextPictureAt();
-    if (refresh_.pacedByClock()) clock_.sleepUntil(shownAt);
     const int frames = frames_.takeDueFrames(shownAt);
     for (int i = 0; i < frames && !closing(); ++i) application.frame();
     application.render(frames_.phaseAt(shownAt));
-    refresh_.presented(clock_.now());
+    refresh_.presented(begun, clock_.now());
 }
 
 } // namespace platform

@@ -37,18 +37,19 @@ private:
     Frames taken_{};
 };
 
-/// When the pictures reach the screen. Where presenting waits for the vertical sync, the times at which it
-/// returns are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
+/// When the pictures reach the screen. Where presents wait for the vertical sync, the times at which they
+/// return are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
 /// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
-/// picture was shown. Where presenting does not wait, the pictures are paced by the clock at the told rate.
-/// Presents that were to wait and came back at once, as from a window that is covered, are tried again once a
-/// second, so that the pictures go back to the refresh when they wait again.
-/// A machine that cannot draw at the refresh draws at every second or third one, or as often as it can.
+/// picture was shown. Where presents do not wait, the pictures are paced by the clock at the told rate.
+/// Which of the two holds is found by drawing a picture now and then a quarter of a refresh late: the return
+/// of a present that waits stays on the refreshes, and that of one that does not moves with it.
+/// The time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
 public:
     using Time = FramePacer::Time;
 
-    /// `hertz` is 0 where the display does not say; 60 is taken then.
+    /// `hertz` is 0 where the display does not say; 60 is taken then. `vsync` says whether presents are
+    /// meant to wait.
     RefreshPacer(Time now, double hertz, bool vsync);
 
     /// After a pause: the next picture is due at once, and whether presents wait is found anew.
@@ -56,52 +57,57 @@ public:
     /// The display tells another rate, as when the window has moved to another one.
     void tell(double hertz);
 
+    /// When to begin drawing the next picture; at once where that has passed.
+    Time drawAt() const;
     /// When the picture that is drawn next will be shown.
     Time nextPictureAt() const;
-    /// Whether the next picture is held back by the clock, for presenting does not wait for the refresh.
-    bool pacedByClock() const { return !waiting_ && !trying_; }
+    /// Whether the pictures are paced by the clock, for presents do not wait for the refresh.
+    bool pacedByClock() const { return !waiting_; }
     /// The time between refreshes that the fit has found.
     std::chrono::duration<double> period() const { return period_; }
-    /// Presenting a picture has returned at `now`.
-    void presented(Time now);
+    /// The picture begun at `begun` has been presented, and presenting returned at `now`.
+    void presented(Time begun, Time now);
 
 private:
     using Span = std::chrono::duration<double, std::nano>;
 
     struct Shown {
-        /// In steps of the rhythm, counted from the first present of the fit.
+        /// Counted in refreshes from the first present of the fit.
         long long refresh = 0;
         Time at;
     };
 
-    void startRhythm(Time now);
-    void fit();
-    void refitToRecent();
-    bool cameBackAtOnce() const;
-    void paceByClock(Time now);
-    void startWaiting(Time now);
-    void stopWaiting(Time now);
+    Time refreshAt(double refresh) const;
+    void fitTo(Time now);
+    void fitLine();
+    void refit();
+    void judge(Span late, Span latency, Time now);
 
     Span told_{};
     Span period_{};
-    /// Whether presenting was set to wait for the vertical sync, and whether it seems to.
+    /// Whether presents were meant to wait for the vertical sync, and whether they seem to.
     bool vsync_;
     bool waiting_;
-    /// Whether the next picture is drawn at once, to see whether its present waits after the last.
-    bool trying_ = false;
-    Time nextTry_;
-    /// The returns of the presents that fit the rhythm over the last second, since it last started anew.
-    std::deque<Shown> rhythm_;
-    /// The last few returns, whether they fit or not, or whether presents wait or not.
+    /// The returns of the presents that fit the refreshes over the last second.
+    std::deque<Shown> fitted_;
+    /// The last few returns, whether they fit or not, and whether each did.
     std::deque<Time> recent_;
-    /// One bit for each of the last presents that did not fit the rhythm.
     unsigned misfits_ = 0;
-    /// How many presents in a row have come the same number of refreshes, more than one, after the last.
-    int coarseSteps_ = 0;
-    long long coarseStep_ = 0;
-    /// The fitted time of the rhythm's step 0, and the step at which the last picture was shown.
+    /// The fitted time of refresh 0.
     Time origin_;
-    long long lastRefresh_ = 0;
+    /// When the last picture was drawn for, when it was shown and when its present returned.
+    Time drawnFor_;
+    Time shown_;
+    /// Where the pictures are paced by the clock, the time of the last that was.
+    Time slot_;
+    Time returned_;
+    /// How long the last pictures that were begun at once took from their beginning to their return.
+    std::deque<Span> latencies_;
+    /// Whether the next picture is drawn late on purpose.
+    bool drawLate_ = false;
+    Time nextProbe_;
+    /// Late pictures in a row whose return moved with them.
+    int moved_ = 0;
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.

@@ -30,6 +30,10 @@ TEST(FramePacer, CatchesUpFourFramesAfterAStallAndNoneAfterARestart) {
 
     pacer.restart(kStart + 60s);
     EXPECT_EQ(pacer.takeDueFrames(kStart + 60s), 1);
+    // Asked again for an earlier time, it runs none of the frames that have run.
+    EXPECT_EQ(pacer.takeDueFrames(kStart + 61s), 4);
+    EXPECT_EQ(pacer.takeDueFrames(kStart + 60s), 0);
+    EXPECT_EQ(pacer.takeDueFrames(pacer.nextFrameAt()), 1);
 }
 
 TEST(FramePacer, APictureShowsTheGameUpToOneFrameBehind) {
@@ -52,20 +56,27 @@ struct Foretold {
 
 /// Presents that wait for the refresh, with a display that changes its rate to `laterHertz` after 2 s.
 Foretold foretell(double hertz, double toldHertz, double laterHertz = 0) {
-    test::VirtualDisplay display(hertz, true);
+    // Where the refresh is short, the machine draws and presents fast enough for it.
+    const bool fast = std::max(hertz, laterHertz) > 400;
+    test::VirtualDisplay display(hertz, true, std::chrono::microseconds(fast ? 500 : 1500),
+                                 std::chrono::microseconds(fast ? 200 : 600));
     const FramePacer::Time start = display.now();
     RefreshPacer pacer(start, toldHertz, true);
     bool changed = false;
     Foretold foretold;
     while (display.now() - start < 4s) {
+        const bool late = pacer.drawAt() > display.now();
+        if (late) display.sleepUntil(pacer.drawAt());
+        const FramePacer::Time begun = display.now();
         const FramePacer::Time expected = pacer.nextPictureAt();
         const FramePacer::Time shown = display.present();
-        pacer.presented(display.now());
+        pacer.presented(begun, display.now());
         if (laterHertz > 0 && !changed && display.now() - start > 2s) {
             display.setHertz(laterHertz);
             changed = true;
         }
-        if (display.now() - start < (changed ? 3s : 1s)) continue;
+        // A picture drawn late on purpose, to see whether presents wait, may miss its refresh.
+        if (display.now() - start < (changed ? 3s : 1s) || late) continue;
         const std::chrono::duration<double, std::micro> early = shown - expected;
         foretold.earliest = std::min(foretold.earliest, early);
         foretold.latest = std::max(foretold.latest, early);
@@ -75,7 +86,8 @@ Foretold foretell(double hertz, double toldHertz, double laterHertz = 0) {
 }
 
 TEST(RefreshPacer, FindsTheRateOfPresentsThatWaitWhateverTheDisplayTells) {
-    for (const double hertz : {24.0, 30.0, 50.0, 59.94, 75.0, 120.0, 144.0, 165.0, 240.0, 360.0}) {
+    for (const double hertz :
+         {24.0, 30.0, 50.0, 59.94, 75.0, 120.0, 144.0, 165.0, 240.0, 360.0, 480.0, 540.0}) {
         for (const double told : {60.0, 0.0, hertz}) {
             const Foretold foretold = foretell(hertz, told);
             SCOPED_TRACE(testing::Message() << hertz << " Hz, told " << told);
@@ -107,12 +119,11 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
     Shown shown;
     for (const FramePacer::Time end = display.now() + std::chrono::round<FramePacer::Time::duration>(span);
          display.now() < end; ++shown.pictures) {
-        if (pacer.pacedByClock()) {
-            display.sleepUntil(pacer.nextPictureAt());
-            ++shown.heldBack;
-        }
+        if (pacer.pacedByClock()) ++shown.heldBack;
+        if (pacer.pacedByClock() || pacer.drawAt() > display.now()) display.sleepUntil(pacer.drawAt());
+        const FramePacer::Time begun = display.now();
         display.present();
-        pacer.presented(display.now());
+        pacer.presented(begun, display.now());
     }
     return shown;
 }
@@ -188,6 +199,16 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         {"no vertical sync", 75, 75, false, false, microseconds(1000), 75},
         {"too slow for the refresh, with vsync", 144, 144, true, true, microseconds(9000), 72},
         {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9300},
+        {"a rhythm of two refreshes, told nothing", 144, 0, true, true, microseconds(9000), 72},
+        {"a 480 Hz monitor", 480, 480, true, true, microseconds(500), 480},
+        {"a 540 Hz monitor that says nothing of its rate", 540, 0, true, true, microseconds(500), 540},
+        // By the clock, and one picture more a second, drawn at once to see whether presents wait again.
+        {"3 ms of drawing, and a vertical sync that does not wait", 144, 144, true, false, microseconds(3000),
+         145},
+        {"5 ms of drawing, and a vertical sync that does not wait", 60, 60, true, false, microseconds(5000),
+         61},
+        {"5 ms of drawing, and presents that do not wait at an untold rate", 75, 0, true, false,
+         microseconds(5000), 61},
     };
     for (const Machine& machine : machines) {
         SCOPED_TRACE(machine.name);
@@ -199,6 +220,97 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
 
         EXPECT_NEAR(counted.frames, 20 * 60, 2);
         EXPECT_NEAR(counted.pictures / 20.0, machine.picturesASecond, machine.picturesASecond / 50);
+    }
+}
+
+/// The game time that each picture shows, in frames, and when it was shown, on a virtual display whose
+/// pictures are now and then slow to draw.
+struct Timed : Application {
+    explicit Timed(test::VirtualDisplay& shownOn) : display(shownOn) {}
+
+    void frame() override { ++frames; }
+    void render(double phase) override {
+        if (slowEvery > 0 && ++drawn % slowEvery == 0) display.sleepUntil(display.now() + slowBy);
+        const FramePacer::Time at = display.present();
+        shown.push_back({static_cast<double>(frames - 1) + phase, at});
+    }
+    void touch(const TouchInput&) override {}
+    bool keyPressed(Key) override { return false; }
+    void activate() override {}
+    void deactivate() override {}
+    void resize() override {}
+
+    struct Picture {
+        double gameFrames;
+        FramePacer::Time at;
+    };
+
+    test::VirtualDisplay& display;
+    int slowEvery = 0;
+    std::chrono::microseconds slowBy{};
+    int drawn = 0;
+    long long frames = 0;
+    std::vector<Picture> shown;
+};
+
+TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefore) {
+    using std::chrono::microseconds;
+    struct Machine {
+        const char* name;
+        double hertz;
+        double toldHertz;
+        bool waits = true;
+        microseconds drawing{1500};
+        /// The display changes to this rate after 2 s.
+        double laterHertz = 0;
+        int slowEvery = 0;
+        bool hiccups = false;
+    };
+    const Machine machines[] = {
+        {"60 to 144 Hz", 60, 60, true, microseconds(1500), 144},
+        {"144 to 60 Hz", 144, 144, true, microseconds(1500), 60},
+        {"165 to 24 Hz, told nothing", 165, 0, true, microseconds(1500), 24},
+        {"told right", 144, 144},
+        {"told wrong", 144, 60},
+        {"told nothing", 144, 0},
+        {"slow pictures", 144, 60, true, microseconds(1500), 0, 37},
+        {"late presents", 144, 60, true, microseconds(1500), 0, 0, true},
+        {"slow pictures and late presents on a change of rate", 144, 60, true, microseconds(3000), 60, 23,
+         true},
+        {"presents that do not wait", 144, 144, false, microseconds(1000)},
+    };
+    for (const Machine& machine : machines) {
+        SCOPED_TRACE(machine.name);
+        test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing);
+        if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
+        Timed timed(display);
+        timed.slowEvery = machine.slowEvery;
+        timed.slowBy = microseconds(40000);
+        const FramePacer::Time start = display.now();
+        FrameSchedule schedule(display, start, machine.toldHertz, true);
+        while (display.now() - start < 6s) {
+            if (machine.laterHertz > 0 && display.now() - start >= 2s &&
+                display.period() == 1s / machine.hertz)
+                display.setHertz(machine.laterHertz);
+            schedule.drawNext(timed, [] { return false; });
+        }
+        // Each picture shows the game at the time it was drawn for: as far on as the time at which it was
+        // shown, but for the refreshes by which that was foretold wrong. Frames that ran twice would put it
+        // ahead for good.
+        double earlier = -1, ahead = 0;
+        int backward = 0, lastPictures = 0;
+        for (const Timed::Picture& picture : timed.shown) {
+            if (picture.gameFrames < earlier) ++backward;
+            earlier = picture.gameFrames;
+            if (display.now() - picture.at > 2s) continue;
+            ahead += picture.gameFrames - std::chrono::duration<double>(picture.at - start).count() * 60;
+            ++lastPictures;
+        }
+        EXPECT_EQ(backward, 0);
+        EXPECT_LT(ahead / lastPictures, 0.25) << "frames ahead over the last two seconds";
+        // Slow pictures stall the game for less than the frames that it catches up.
+        const double elapsed = std::chrono::duration<double>(display.now() - start).count() * 60;
+        EXPECT_NEAR(static_cast<double>(timed.frames), elapsed, 1.5);
     }
 }
 

@@ -1,20 +1,32 @@
 // Preloaded into the real program, this gives it the display of a player's machine: presenting waits for the
-// refresh of a virtual monitor, the display tells the rate that it is set to tell, and each present is noted.
+// refresh of a virtual monitor, the display tells the rate that it is set to tell, and each picture is noted
+// with the refresh at which it was shown.
 //
 //   VIRTUAL_VSYNC_HERTZ   the monitor's real rate, which replaces the display's own vertical sync; unset,
 //                         presenting is left as it is
 //   VIRTUAL_TOLD_HERTZ    the rate that the display modes tell; unset, they tell what they do
-//   VIRTUAL_PRESENT_LOG   a file that gets a line for each present: when it returned, in nanoseconds
+//   VIRTUAL_COVERED       a file; while it is there, presents come back at once, as from a window that is
+//                         covered
+//   VIRTUAL_PRESENT_LOG   a file that gets a record for each present: the refresh at which the picture was
+//                         shown (or when presenting returned, where it does not wait), as a 64-bit count of
+//                         nanoseconds of the steady clock, then the number of pixels read back from it, 32
+//                         bits, and those pixels
+//   VIRTUAL_READ_AREA     "x,y,width,height": the part of each picture that is read back before it is
+//                         presented, row by row as 0xRRGGBB in 32 bits; unset, none is
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -33,7 +45,15 @@ double hertzFrom(const char* variable) {
 
 const double kVsyncHertz = hertzFrom("VIRTUAL_VSYNC_HERTZ");
 const double kToldHertz = hertzFrom("VIRTUAL_TOLD_HERTZ");
+const char* const kCovered = std::getenv("VIRTUAL_COVERED");
 const Clock::time_point kEpoch = Clock::now();
+
+const SDL_Rect kReadArea = [] {
+    SDL_Rect area{};
+    const char* value = std::getenv("VIRTUAL_READ_AREA");
+    if (value && std::sscanf(value, "%d,%d,%d,%d", &area.x, &area.y, &area.w, &area.h) != 4) area = {};
+    return area;
+}();
 
 int logFile() {
     static const int file = [] {
@@ -43,11 +63,37 @@ int logFile() {
     return file;
 }
 
-/// The next refresh of the virtual monitor after `time`.
+/// The next refresh of the virtual monitor at `time` or after it.
 Clock::time_point nextRefresh(Clock::time_point time) {
     const std::chrono::duration<double> period(1 / kVsyncHertz);
     const double refreshes = std::ceil((time - kEpoch) / period);
     return kEpoch + std::chrono::duration_cast<Clock::duration>(refreshes * period);
+}
+
+bool covered() {
+    struct stat status {};
+    return kCovered && stat(kCovered, &status) == 0;
+}
+
+/// The part of the picture that is read back, as it is about to be shown.
+std::vector<std::uint32_t> readBack(SDL_Renderer* renderer) {
+    if (kReadArea.w <= 0 || kReadArea.h <= 0) return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kReadArea.w) * kReadArea.h);
+    if (SDL_RenderReadPixels(renderer, &kReadArea, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                             kReadArea.w * static_cast<int>(sizeof(std::uint32_t))) != 0)
+        pixels.clear();
+    return pixels;
+}
+
+void note(Clock::time_point shown, const std::vector<std::uint32_t>& pixels) {
+    const std::int64_t nanoseconds = std::chrono::nanoseconds(shown.time_since_epoch()).count();
+    const auto count = static_cast<std::uint32_t>(pixels.size());
+    std::vector<char> record(sizeof nanoseconds + sizeof count + count * sizeof(std::uint32_t));
+    std::memcpy(record.data(), &nanoseconds, sizeof nanoseconds);
+    std::memcpy(record.data() + sizeof nanoseconds, &count, sizeof count);
+    std::memcpy(record.data() + sizeof nanoseconds + sizeof count, pixels.data(),
+                count * sizeof(std::uint32_t));
+    if (write(logFile(), record.data(), record.size()) != static_cast<ssize_t>(record.size())) std::abort();
 }
 
 /// The display's own vertical sync, such as Xvfb's at about 60 Hz, would hold presenting back besides.
@@ -66,13 +112,16 @@ extern "C" {
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static auto* const present = real<void(SDL_Renderer*)>("SDL_RenderPresent");
+    const std::vector<std::uint32_t> pixels =
+        logFile() >= 0 ? readBack(renderer) : std::vector<std::uint32_t>();
     present(renderer);
-    if (kVsyncHertz > 0) std::this_thread::sleep_until(nextRefresh(Clock::now()));
-    if (logFile() >= 0) {
-        const std::string line =
-            std::to_string(std::chrono::nanoseconds(Clock::now().time_since_epoch()).count()) + "\n";
-        if (write(logFile(), line.data(), line.size()) < 0) std::abort();
+    // The picture reaches the screen at the first refresh after it is done.
+    Clock::time_point shown = Clock::now();
+    if (kVsyncHertz > 0 && !covered()) {
+        shown = nextRefresh(shown);
+        std::this_thread::sleep_until(shown);
     }
+    if (logFile() >= 0) note(shown, pixels);
 }
 
 int SDL_GetRendererInfo(SDL_Renderer* renderer, SDL_RendererInfo* info) {
