@@ -60,13 +60,9 @@ void RefreshPacer::tell(double hertz) {
 
 void RefreshPacer::restart(Time now) {
     waiting_ = vsync_;
-    fitted_.clear();
-    recent_.clear();
-    latencies_.clear();
-    misfits_ = 0;
+    startFit(now);
     drawLate_ = false;
     moved_ = 0;
-    nextProbe_ = now;
     origin_ = now;
     returned_ = now;
     slot_ = drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
@@ -135,12 +131,16 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
         latencies_.clear();
     } else if (!moved) {
         waiting_ = true;
-        fitted_.clear();
-        recent_.clear();
-        latencies_.clear();
-        misfits_ = 0;
-        nextProbe_ = now;
+        startFit(now);
     }
+}
+
+void RefreshPacer::startFit(Time now) {
+    fitted_.clear();
+    recent_.clear();
+    latencies_.clear();
+    misfits_ = 0;
+    nextProbe_ = now;
 }
 
 void RefreshPacer::fitTo(Time now) {

@@ -78,6 +78,8 @@ private:
     };
 
     Time refreshAt(double refresh) const;
+    /// The refreshes and whether presents wait are found anew from the next present on.
+    void startFit(Time now);
     void fitTo(Time now);
     void fitLine();
     void refit();

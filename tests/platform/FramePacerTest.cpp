@@ -160,14 +160,16 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
 }
 
-/// Counts the frames and the pictures, and presents on a virtual display.
+/// Counts the frames, and notes the game time that each picture shows, in frames, and when it was shown, on a
+/// virtual display whose pictures may now and then be slow to draw.
 struct Counted : Application {
     explicit Counted(test::VirtualDisplay& shownOn) : display(shownOn) {}
 
     void frame() override { ++frames; }
-    void render(double) override {
-        display.present();
-        ++pictures;
+    void render(double phase) override {
+        if (slowEvery > 0 && ++drawn % slowEvery == 0) display.sleepUntil(display.now() + slowBy);
+        const FramePacer::Time at = display.present();
+        shown.push_back({static_cast<double>(frames - 1) + phase, at});
     }
     void touch(const TouchInput&) override {}
     bool keyPressed(Key) override { return false; }
@@ -175,9 +177,17 @@ struct Counted : Application {
     void deactivate() override {}
     void resize() override {}
 
+    struct Picture {
+        double gameFrames;
+        FramePacer::Time at;
+    };
+
     test::VirtualDisplay& display;
-    int frames = 0;
-    int pictures = 0;
+    int slowEvery = 0;
+    std::chrono::microseconds slowBy{};
+    int drawn = 0;
+    long long frames = 0;
+    std::vector<Picture> shown;
 };
 
 TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAllTheSame) {
@@ -218,40 +228,11 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         const FramePacer::Time start = display.now();
         while (display.now() - start < 20s) schedule.drawNext(counted, [] { return false; });
 
-        EXPECT_NEAR(counted.frames, 20 * 60, 2);
-        EXPECT_NEAR(counted.pictures / 20.0, machine.picturesASecond, machine.picturesASecond / 50);
+        EXPECT_NEAR(static_cast<double>(counted.frames), 20 * 60, 2);
+        EXPECT_NEAR(static_cast<double>(counted.shown.size()) / 20.0, machine.picturesASecond,
+                    machine.picturesASecond / 50);
     }
 }
-
-/// The game time that each picture shows, in frames, and when it was shown, on a virtual display whose
-/// pictures are now and then slow to draw.
-struct Timed : Application {
-    explicit Timed(test::VirtualDisplay& shownOn) : display(shownOn) {}
-
-    void frame() override { ++frames; }
-    void render(double phase) override {
-        if (slowEvery > 0 && ++drawn % slowEvery == 0) display.sleepUntil(display.now() + slowBy);
-        const FramePacer::Time at = display.present();
-        shown.push_back({static_cast<double>(frames - 1) + phase, at});
-    }
-    void touch(const TouchInput&) override {}
-    bool keyPressed(Key) override { return false; }
-    void activate() override {}
-    void deactivate() override {}
-    void resize() override {}
-
-    struct Picture {
-        double gameFrames;
-        FramePacer::Time at;
-    };
-
-    test::VirtualDisplay& display;
-    int slowEvery = 0;
-    std::chrono::microseconds slowBy{};
-    int drawn = 0;
-    long long frames = 0;
-    std::vector<Picture> shown;
-};
 
 TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefore) {
     using std::chrono::microseconds;
@@ -283,7 +264,7 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         SCOPED_TRACE(machine.name);
         test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing);
         if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
-        Timed timed(display);
+        Counted timed(display);
         timed.slowEvery = machine.slowEvery;
         timed.slowBy = microseconds(40000);
         const FramePacer::Time start = display.now();
@@ -299,7 +280,7 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         // ahead for good.
         double earlier = -1, ahead = 0;
         int backward = 0, lastPictures = 0;
-        for (const Timed::Picture& picture : timed.shown) {
+        for (const Counted::Picture& picture : timed.shown) {
             if (picture.gameFrames < earlier) ++backward;
             earlier = picture.gameFrames;
             if (display.now() - picture.at > 2s) continue;
