@@ -98,8 +98,7 @@ void RefreshPacer::presented(Time begun, Time now) {
     // Shown at the last refresh before it came back, where it came back late by chance.
     shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     drawnFor_ = drawnFor;
-    // By the clock, the picture that sees whether presents wait takes the place of none.
-    if (!waiting_ && !drawnLate) slot_ = drawnFor;
+    if (!waiting_) slot_ = drawnFor;
 
     if (drawnLate) return judge(late, latency, now);
     latencies_.push_back(latency);
@@ -111,10 +110,8 @@ void RefreshPacer::presented(Time begun, Time now) {
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
     // Begun late by less than a refresh, a picture whose present waits comes back at the same refresh, sooner
-    // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose
-    // present does not wait comes back as long after its beginning as those begun at once. One begun later
-    // still, as by a late waking, shows nothing and is tried again.
-    if (late >= period_ / 2) return;
+    // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose present
+    // does not wait comes back as long after its beginning as those begun at once.
     std::vector<Span> sorted(latencies_.begin(), latencies_.end());
     std::ranges::sort(sorted);
     const bool moved = std::chrono::abs(latency - sorted[sorted.size() / 2]) < late / 4;

@@ -151,9 +151,9 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     const Shown covered = showFor(display, pacer, 3s);
     EXPECT_NEAR(covered.pictures, 3 * 60, 12);
     EXPECT_GT(covered.heldBack, 3 * 55);
-    // Shown again, it waits for the refresh, and so do the pictures within a second or so.
+    // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
     display.setVsync(true);
-    showFor(display, pacer, 1.5s);
+    showFor(display, pacer, 1.1s);
     const Shown again = showFor(display, pacer, 2s);
     EXPECT_EQ(again.heldBack, 0);
     EXPECT_NEAR(again.pictures, 2 * 144, 2);
