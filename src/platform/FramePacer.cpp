@@ -21,18 +21,10 @@ constexpr int kMisfitsOfAChange = 3;
 /// How often a picture is drawn late to see whether presents wait, and how late, in refreshes.
 constexpr std::chrono::seconds kProbeEvery(1);
 constexpr double kLate = 0.125;
-/// A picture drawn late is compared with the middle one of the last so many that were begun at once.
+/// A picture drawn late is compared with each of the last so many that were not.
 constexpr std::size_t kLatencies = 3;
 /// So many late pictures in a row whose return moved with them show that presents do not wait.
 constexpr int kMovesOfNoWait = 3;
-
-/// The middle one of some spans of time.
-template <typename Spans>
-typename Spans::value_type middleOf(const Spans& spans) {
-    std::vector sorted(spans.begin(), spans.end());
-    std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
-    return sorted[sorted.size() / 2];
-}
 
 } // namespace
 
@@ -116,8 +108,10 @@ void RefreshPacer::presented(Time begun, Time now) {
 void RefreshPacer::judge(Span late, Span latency, Time now) {
     // Begun late by less than a refresh, a picture whose present waits comes back at the same refresh, sooner
     // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose present
-    // does not wait comes back as long after its beginning as those begun at once.
-    const bool moved = std::chrono::abs(latency - middleOf(latencies_)) < late / 4;
+    // does not wait comes back as long after its beginning as each of the last that were not drawn late;
+    // where presents wait, those are spread by chance and over the refresh, so that one alone could match.
+    const auto [least, most] = std::ranges::minmax(latencies_);
+    const bool moved = std::max(latency - least, most - latency) < late / 4;
     nextProbe_ = now + kProbeEvery;
     if (waiting_ && !moved) {
         moved_ = 0;
@@ -199,7 +193,9 @@ void RefreshPacer::refit() {
     // middle one.
     std::vector<Span> intervals;
     for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
-    period_ = middleOf(intervals);
+    std::ranges::nth_element(intervals,
+                             intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2));
+    period_ = intervals[intervals.size() / 2];
     misfits_ = 0;
     fitted_ = {{0, recent_.back()}};
     nextProbe_ = recent_.back();

@@ -142,22 +142,26 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
 }
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
-    test::VirtualDisplay display(144, true);
-    RefreshPacer pacer(display.now(), 60, true);
-    EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
-    // A window that is covered may have its presents come back at once: they are paced at the told rate, but
-    // for the few that show it and one a second that is tried at once.
-    display.setVsync(false);
-    const Shown covered = showFor(display, pacer, 3s);
-    EXPECT_NEAR(covered.pictures, 3 * 60, 12);
-    EXPECT_GT(covered.heldBack, 3 * 55);
-    // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
-    display.setVsync(true);
-    showFor(display, pacer, 1.1s);
-    const Shown again = showFor(display, pacer, 2s);
-    EXPECT_EQ(again.heldBack, 0);
-    EXPECT_NEAR(again.pictures, 2 * 144, 2);
-    EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
+    // Covered for so long, the window is shown again at another moment between the pictures tried at once.
+    for (const double seconds : {3.0, 3.5}) {
+        SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s");
+        test::VirtualDisplay display(144, true);
+        RefreshPacer pacer(display.now(), 60, true);
+        EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
+        // A window that is covered may have its presents come back at once: they are paced at the told rate,
+        // but for the few that show it and one a second that is tried at once.
+        display.setVsync(false);
+        const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
+        EXPECT_NEAR(covered.pictures, seconds * 60, 12);
+        EXPECT_GT(covered.heldBack, seconds * 55);
+        // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
+        display.setVsync(true);
+        showFor(display, pacer, 1.1s);
+        const Shown again = showFor(display, pacer, 2s);
+        EXPECT_EQ(again.heldBack, 0);
+        EXPECT_NEAR(again.pictures, 2 * 144, 2);
+        EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
+    }
 }
 
 /// Counts the frames, and notes the game time that each picture shows, in frames, and when it was shown, on a
