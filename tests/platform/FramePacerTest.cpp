@@ -112,6 +112,8 @@ TEST(RefreshPacer, FollowsADisplayThatChangesItsRate) {
 struct Shown {
     int pictures = 0;
     int heldBack = 0;
+    /// Pictures shown half a refresh or more from when the pacer foretold them.
+    int foretoldWrong = 0;
 };
 
 /// Pictures presented on `display` for `span` of its time, held back where the pacer paces them by the clock.
@@ -122,7 +124,9 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
         if (pacer.pacedByClock()) ++shown.heldBack;
         if (pacer.pacedByClock() || pacer.drawAt() > display.now()) display.sleepUntil(pacer.drawAt());
         const FramePacer::Time begun = display.now();
-        display.present();
+        const FramePacer::Time foretold = pacer.nextPictureAt();
+        const std::chrono::duration<double> off = display.present() - foretold;
+        if (std::abs(off / display.period()) >= 0.5) ++shown.foretoldWrong;
         pacer.presented(begun, display.now());
     }
     return shown;
@@ -136,7 +140,11 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
         // moment after the last.
         display.setHiccups(0.2, std::chrono::microseconds(6500));
         RefreshPacer pacer(display.now(), told, true);
-        EXPECT_EQ(showFor(display, pacer, 60s).heldBack, 0);
+        const Shown shown = showFor(display, pacer, 60s);
+        EXPECT_EQ(shown.heldBack, 0);
+        // Some pictures that were begun late miss their refresh; one whose present came back late does not
+        // move the refresh foretold for the next.
+        EXPECT_LT(shown.foretoldWrong, shown.pictures / 25);
         EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 100);
     }
 }
