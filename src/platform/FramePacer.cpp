@@ -110,8 +110,9 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose present
     // does not wait comes back as long after its beginning as each of the last that were not drawn late;
     // where presents wait, those are spread by chance and over the refresh, so that one alone could match.
+    // It has moved where it is nearer to each of them than to as much less the delay.
     const auto [least, most] = std::ranges::minmax(latencies_);
-    const bool moved = std::max(latency - least, most - latency) < late / 4;
+    const bool moved = std::max(latency - least, most - latency) < late / 2;
     nextProbe_ = now + kProbeEvery;
     if (waiting_ && !moved) {
         moved_ = 0;
