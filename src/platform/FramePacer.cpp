@@ -10,9 +10,8 @@ namespace platform {
 namespace {
 
 constexpr double kAssumedHertz = 60;
-/// The refreshes are fitted to the presents of this last while, so that the fit follows a change of rate
-/// soon.
-constexpr std::chrono::seconds kFitSpan(1);
+/// The refreshes are fitted to the presents of this last while; a change of rate starts the fit anew.
+constexpr std::chrono::seconds kFitSpan(2);
 /// A present fits the refreshes when it comes back this near the one after the last, in refreshes.
 constexpr double kFit = 0.25;
 /// Of the last eight presents, this many that do not fit show that the rate has changed.

@@ -151,7 +151,7 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
     // Covered for so long, the window is shown again at another moment between the pictures tried at once.
-    for (const double seconds : {3.0, 3.5}) {
+    for (const double seconds : {3.0, 3.5, 4.5}) {
         SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s");
         test::VirtualDisplay display(144, true);
         RefreshPacer pacer(display.now(), 60, true);
