@@ -121,6 +121,9 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     } else if (waiting_) {
         waiting_ = false;
         moved_ = 0;
+        // What came back at once says nothing of the refresh: pictures are drawn late by a part of the told
+        // one.
+        period_ = told_;
         latencies_.clear();
     } else if (!moved) {
         waiting_ = true;

@@ -213,6 +213,8 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         bool waitsForVsync;
         microseconds drawing;
         double picturesASecond;
+        /// Drawing takes up to so much longer, by chance.
+        microseconds drawingSpread{};
     };
     const Machine machines[] = {
         {"a display that rounds its rate", 59.94, 60, true, true, microseconds(2000), 59.94},
@@ -231,10 +233,13 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          61},
         {"5 ms of drawing, and presents that do not wait at an untold rate", 75, 0, true, false,
          microseconds(5000), 61},
+        {"drawing that varies, and a vertical sync that does not wait", 144, 144, true, false,
+         microseconds(500), 145, microseconds(300)},
     };
     for (const Machine& machine : machines) {
         SCOPED_TRACE(machine.name);
         test::VirtualDisplay display(machine.hertz, machine.waitsForVsync, machine.drawing);
+        display.setDrawingSpread(machine.drawingSpread);
         Counted counted(display);
         FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
         const FramePacer::Time start = display.now();
