@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace platform {
 namespace {
 
 constexpr double kAssumedHertz = 60;
-/// The refreshes are fitted to the presents of this last while, so that the fit follows a change of rate
-/// soon.
-constexpr std::chrono::seconds kFitSpan(1);
+/// The refreshes are fitted to the presents of this last while; a change of rate starts the fit anew.
+constexpr std::chrono::seconds kFitSpan(2);
 /// A present fits the refreshes when it comes back this near the one after the last, in refreshes.
 constexpr double kFit = 0.25;
 /// Of the last eight presents, this many that do not fit show that the rate has changed.
@@ -20,7 +20,7 @@ constexpr int kMisfitsOfAChange = 3;
 /// How often a picture is drawn late to see whether presents wait, and how late, in refreshes.
 constexpr std::chrono::seconds kProbeEvery(1);
 constexpr double kLate = 0.125;
-/// A picture drawn late is compared with the middle one of the last so many that were begun at once.
+/// A picture drawn late is compared with each of the last so many that were not.
 constexpr std::size_t kLatencies = 3;
 /// So many late pictures in a row whose return moved with them show that presents do not wait.
 constexpr int kMovesOfNoWait = 3;
@@ -60,16 +60,12 @@ void RefreshPacer::tell(double hertz) {
 
 void RefreshPacer::restart(Time now) {
     waiting_ = vsync_;
-    fitted_.clear();
-    recent_.clear();
-    latencies_.clear();
-    misfits_ = 0;
+    startFit(now);
     drawLate_ = false;
     moved_ = 0;
-    nextProbe_ = now;
     origin_ = now;
     returned_ = now;
-    slot_ = drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
+    drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
 }
 
 RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
@@ -86,8 +82,7 @@ RefreshPacer::Time RefreshPacer::nextPictureAt() const {
     // drawn for.
     if (waiting_) return std::max(refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + 1), drawnFor_);
     // Late drawing is not made up for: the next picture follows at once.
-    if (!drawLate_)
-        return std::max({slot_ + std::chrono::round<Time::duration>(told_), returned_, drawnFor_});
+    if (!drawLate_) return std::max(drawnFor_ + std::chrono::round<Time::duration>(told_), returned_);
     return std::max(drawnFor_, drawAt());
 }
 
@@ -102,26 +97,21 @@ void RefreshPacer::presented(Time begun, Time now) {
     // Shown at the last refresh before it came back, where it came back late by chance.
     shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     drawnFor_ = drawnFor;
-    // By the clock, the picture that sees whether presents wait takes the place of none.
-    if (!waiting_ && !drawnLate) slot_ = drawnFor;
 
     if (drawnLate) return judge(late, latency, now);
     latencies_.push_back(latency);
     if (latencies_.size() > kLatencies) latencies_.pop_front();
-    // Late after a present that came back late by chance, a picture might miss its refresh by that much.
-    const bool onTheRefreshes = !waiting_ || (misfits_ & 1) == 0;
-    if (vsync_ && now >= nextProbe_ && latencies_.size() == kLatencies && onTheRefreshes) drawLate_ = true;
+    if (vsync_ && now >= nextProbe_ && latencies_.size() == kLatencies) drawLate_ = true;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
     // Begun late by less than a refresh, a picture whose present waits comes back at the same refresh, sooner
-    // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose
-    // present does not wait comes back as long after its beginning as those begun at once. One begun later
-    // still, as by a late waking, shows nothing and is tried again.
-    if (late >= period_ / 2) return;
-    std::vector<Span> sorted(latencies_.begin(), latencies_.end());
-    std::ranges::sort(sorted);
-    const bool moved = std::chrono::abs(latency - sorted[sorted.size() / 2]) < late / 4;
+    // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose present
+    // does not wait comes back as long after its beginning as each of the last that were not drawn late;
+    // where presents wait, those are spread by chance and over the refresh, so that one alone could match.
+    // It has moved where it is nearer to each of them than to as much less the delay.
+    const auto [least, most] = std::ranges::minmax(latencies_);
+    const bool moved = std::max(latency - least, most - latency) < late / 2;
     nextProbe_ = now + kProbeEvery;
     if (waiting_ && !moved) {
         moved_ = 0;
@@ -131,16 +121,22 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     } else if (waiting_) {
         waiting_ = false;
         moved_ = 0;
+        // What came back at once says nothing of the refresh: pictures are drawn late by a part of the told
+        // one.
         period_ = told_;
         latencies_.clear();
     } else if (!moved) {
         waiting_ = true;
-        fitted_.clear();
-        recent_.clear();
-        latencies_.clear();
-        misfits_ = 0;
-        nextProbe_ = now;
+        startFit(now);
     }
+}
+
+void RefreshPacer::startFit(Time now) {
+    fitted_.clear();
+    recent_.clear();
+    latencies_.clear();
+    misfits_ = 0;
+    nextProbe_ = now;
 }
 
 void RefreshPacer::fitTo(Time now) {
@@ -195,46 +191,16 @@ void RefreshPacer::fitLine() {
 
 void RefreshPacer::refit() {
     // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
-    // is covered, or some came back late by chance. The refresh is the one of the fit or of the last few
-    // intervals that the most of them are whole numbers of, the longest where some are as good: on a machine
-    // that is busy with other work the fit's still is, and where some presents missed a refresh the shorter
-    // intervals are.
+    // is covered, or some came back late by chance. Most of the last intervals are a refresh, or as many
+    // refreshes as the machine takes to draw a picture: the fit starts anew from the latest present at the
+    // middle one.
     std::vector<Span> intervals;
     for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
+    std::ranges::nth_element(intervals,
+                             intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2));
+    period_ = intervals[intervals.size() / 2];
     misfits_ = 0;
-    const auto wholeNumbersOf = [&](Span refresh) {
-        return std::ranges::count_if(intervals, [&](Span interval) {
-            const double refreshes = interval / refresh;
-            return refreshes > 1 - kFit && std::abs(refreshes - std::round(refreshes)) <= kFit;
-        });
-    };
-    Span best = period_;
-    auto mostWhole = wholeNumbersOf(period_);
-    for (const Span interval : intervals) {
-        const auto whole = wholeNumbersOf(interval);
-        if (whole > mostWhole || (whole == mostWhole && interval > best)) {
-            best = interval;
-            mostWhole = whole;
-        }
-    }
-    // The mean of the refreshes that they show.
-    Span sum{};
-    for (const Span interval : intervals) {
-        const double refreshes = std::round(interval / best);
-        if (refreshes >= 1 && std::abs(interval / best - refreshes) <= kFit) sum += interval / refreshes;
-    }
-    period_ = sum / static_cast<double>(mostWhole);
-
-    // Back from the latest present, as far as they keep to that refresh.
     fitted_ = {{0, recent_.back()}};
-    long long refresh = 0;
-    for (std::size_t i = intervals.size(); i > 0; --i) {
-        const double refreshes = intervals[i - 1] / period_;
-        const long long steps = std::llround(refreshes);
-        if (steps < 1 || std::abs(refreshes - static_cast<double>(steps)) > kFit) break;
-        refresh -= steps;
-        fitted_.push_front({refresh, recent_[i - 1]});
-    }
     nextProbe_ = recent_.back();
     fitLine();
 }

@@ -41,7 +41,7 @@ private:
 /// return are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
 /// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
 /// picture was shown. Where presents do not wait, the pictures are paced by the clock at the told rate.
-/// Which of the two holds is found by drawing a picture now and then a quarter of a refresh late: the return
+/// Which of the two holds is found by drawing a picture now and then an eighth of a refresh late: the return
 /// of a present that waits stays on the refreshes, and that of one that does not moves with it.
 /// The time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
@@ -78,6 +78,8 @@ private:
     };
 
     Time refreshAt(double refresh) const;
+    /// The refreshes and whether presents wait are found anew from the next present on.
+    void startFit(Time now);
     void fitTo(Time now);
     void fitLine();
     void refit();
@@ -98,8 +100,6 @@ private:
     /// When the last picture was drawn for, when it was shown and when its present returned.
     Time drawnFor_;
     Time shown_;
-    /// Where the pictures are paced by the clock, the time of the last that was.
-    Time slot_;
     Time returned_;
     /// How long the last pictures that were begun at once took from their beginning to their return.
     std::deque<Span> latencies_;

@@ -112,6 +112,8 @@ TEST(RefreshPacer, FollowsADisplayThatChangesItsRate) {
 struct Shown {
     int pictures = 0;
     int heldBack = 0;
+    /// Pictures shown half a refresh or more from when the pacer foretold them.
+    int foretoldWrong = 0;
 };
 
 /// Pictures presented on `display` for `span` of its time, held back where the pacer paces them by the clock.
@@ -122,7 +124,9 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
         if (pacer.pacedByClock()) ++shown.heldBack;
         if (pacer.pacedByClock() || pacer.drawAt() > display.now()) display.sleepUntil(pacer.drawAt());
         const FramePacer::Time begun = display.now();
-        display.present();
+        const FramePacer::Time foretold = pacer.nextPictureAt();
+        const std::chrono::duration<double> off = display.present() - foretold;
+        if (std::abs(off / display.period()) >= 0.5) ++shown.foretoldWrong;
         pacer.presented(begun, display.now());
     }
     return shown;
@@ -136,97 +140,42 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
         // moment after the last.
         display.setHiccups(0.2, std::chrono::microseconds(6500));
         RefreshPacer pacer(display.now(), told, true);
-        EXPECT_EQ(showFor(display, pacer, 60s).heldBack, 0);
+        const Shown shown = showFor(display, pacer, 60s);
+        EXPECT_EQ(shown.heldBack, 0);
+        // Some pictures that were begun late miss their refresh; one whose present came back late does not
+        // move the refresh foretold for the next.
+        EXPECT_LT(shown.foretoldWrong, shown.pictures / 25);
         EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 100);
     }
 }
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
-    test::VirtualDisplay display(144, true);
-    RefreshPacer pacer(display.now(), 60, true);
-    EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
-    // A window that is covered may have its presents come back at once: they are paced at the told rate, but
-    // for the few that show it and one a second that is tried at once.
-    display.setVsync(false);
-    const Shown covered = showFor(display, pacer, 3s);
-    EXPECT_NEAR(covered.pictures, 3 * 60, 12);
-    EXPECT_GT(covered.heldBack, 3 * 55);
-    // Shown again, it waits for the refresh, and so do the pictures within a second or so.
-    display.setVsync(true);
-    showFor(display, pacer, 1.5s);
-    const Shown again = showFor(display, pacer, 2s);
-    EXPECT_EQ(again.heldBack, 0);
-    EXPECT_NEAR(again.pictures, 2 * 144, 2);
-    EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
+    // Covered for so long, the window is shown again at another moment between the pictures tried at once.
+    for (const double seconds : {3.0, 3.5, 4.5}) {
+        SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s");
+        test::VirtualDisplay display(144, true);
+        RefreshPacer pacer(display.now(), 60, true);
+        EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
+        // A window that is covered may have its presents come back at once: they are paced at the told rate,
+        // but for the few that show it and one a second that is tried at once.
+        display.setVsync(false);
+        const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
+        EXPECT_NEAR(covered.pictures, seconds * 60, 12);
+        EXPECT_GT(covered.heldBack, seconds * 55);
+        // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
+        display.setVsync(true);
+        showFor(display, pacer, 1.1s);
+        const Shown again = showFor(display, pacer, 2s);
+        EXPECT_EQ(again.heldBack, 0);
+        EXPECT_NEAR(again.pictures, 2 * 144, 2);
+        EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
+    }
 }
 
-/// Counts the frames and the pictures, and presents on a virtual display.
+/// Counts the frames, and notes the game time that each picture shows, in frames, and when it was shown, on a
+/// virtual display whose pictures may now and then be slow to draw.
 struct Counted : Application {
     explicit Counted(test::VirtualDisplay& shownOn) : display(shownOn) {}
-
-    void frame() override { ++frames; }
-    void render(double) override {
-        display.present();
-        ++pictures;
-    }
-    void touch(const TouchInput&) override {}
-    bool keyPressed(Key) override { return false; }
-    void activate() override {}
-    void deactivate() override {}
-    void resize() override {}
-
-    test::VirtualDisplay& display;
-    int frames = 0;
-    int pictures = 0;
-};
-
-TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAllTheSame) {
-    using std::chrono::microseconds;
-    struct Machine {
-        const char* name;
-        double hertz;
-        /// What the display says of itself, and what it does.
-        double saidHertz;
-        bool saysVsync;
-        bool waitsForVsync;
-        microseconds drawing;
-        double picturesASecond;
-    };
-    const Machine machines[] = {
-        {"a display that rounds its rate", 59.94, 60, true, true, microseconds(2000), 59.94},
-        {"a display that says nothing of its rate", 60, 0, true, true, microseconds(2000), 60},
-        {"a vertical sync that does not wait", 144, 144, true, false, microseconds(1000), 144},
-        {"no vertical sync", 75, 75, false, false, microseconds(1000), 75},
-        {"too slow for the refresh, with vsync", 144, 144, true, true, microseconds(9000), 72},
-        {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9300},
-        {"a rhythm of two refreshes, told nothing", 144, 0, true, true, microseconds(9000), 72},
-        {"a 480 Hz monitor", 480, 480, true, true, microseconds(500), 480},
-        {"a 540 Hz monitor that says nothing of its rate", 540, 0, true, true, microseconds(500), 540},
-        // By the clock, and one picture more a second, drawn at once to see whether presents wait again.
-        {"3 ms of drawing, and a vertical sync that does not wait", 144, 144, true, false, microseconds(3000),
-         145},
-        {"5 ms of drawing, and a vertical sync that does not wait", 60, 60, true, false, microseconds(5000),
-         61},
-        {"5 ms of drawing, and presents that do not wait at an untold rate", 75, 0, true, false,
-         microseconds(5000), 61},
-    };
-    for (const Machine& machine : machines) {
-        SCOPED_TRACE(machine.name);
-        test::VirtualDisplay display(machine.hertz, machine.waitsForVsync, machine.drawing);
-        Counted counted(display);
-        FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
-        const FramePacer::Time start = display.now();
-        while (display.now() - start < 20s) schedule.drawNext(counted, [] { return false; });
-
-        EXPECT_NEAR(counted.frames, 20 * 60, 2);
-        EXPECT_NEAR(counted.pictures / 20.0, machine.picturesASecond, machine.picturesASecond / 50);
-    }
-}
-
-/// The game time that each picture shows, in frames, and when it was shown, on a virtual display whose
-/// pictures are now and then slow to draw.
-struct Timed : Application {
-    explicit Timed(test::VirtualDisplay& shownOn) : display(shownOn) {}
 
     void frame() override { ++frames; }
     void render(double phase) override {
@@ -252,6 +201,55 @@ struct Timed : Application {
     long long frames = 0;
     std::vector<Picture> shown;
 };
+
+TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAllTheSame) {
+    using std::chrono::microseconds;
+    struct Machine {
+        const char* name;
+        double hertz;
+        /// What the display says of itself, and what it does.
+        double saidHertz;
+        bool saysVsync;
+        bool waitsForVsync;
+        microseconds drawing;
+        double picturesASecond;
+        /// Drawing takes up to so much longer, by chance.
+        microseconds drawingSpread{};
+    };
+    const Machine machines[] = {
+        {"a display that rounds its rate", 59.94, 60, true, true, microseconds(2000), 59.94},
+        {"a display that says nothing of its rate", 60, 0, true, true, microseconds(2000), 60},
+        {"a vertical sync that does not wait", 144, 144, true, false, microseconds(1000), 144},
+        {"no vertical sync", 75, 75, false, false, microseconds(1000), 75},
+        {"too slow for the refresh, with vsync", 144, 144, true, true, microseconds(9000), 72},
+        {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9300},
+        {"a rhythm of two refreshes, told nothing", 144, 0, true, true, microseconds(9000), 72},
+        {"a 480 Hz monitor", 480, 480, true, true, microseconds(500), 480},
+        {"a 540 Hz monitor that says nothing of its rate", 540, 0, true, true, microseconds(500), 540},
+        // By the clock, and one picture more a second, drawn at once to see whether presents wait again.
+        {"3 ms of drawing, and a vertical sync that does not wait", 144, 144, true, false, microseconds(3000),
+         145},
+        {"5 ms of drawing, and a vertical sync that does not wait", 60, 60, true, false, microseconds(5000),
+         61},
+        {"5 ms of drawing, and presents that do not wait at an untold rate", 75, 0, true, false,
+         microseconds(5000), 61},
+        {"drawing that varies, and a vertical sync that does not wait", 144, 144, true, false,
+         microseconds(500), 145, microseconds(300)},
+    };
+    for (const Machine& machine : machines) {
+        SCOPED_TRACE(machine.name);
+        test::VirtualDisplay display(machine.hertz, machine.waitsForVsync, machine.drawing);
+        display.setDrawingSpread(machine.drawingSpread);
+        Counted counted(display);
+        FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
+        const FramePacer::Time start = display.now();
+        while (display.now() - start < 20s) schedule.drawNext(counted, [] { return false; });
+
+        EXPECT_NEAR(static_cast<double>(counted.frames), 20 * 60, 2);
+        EXPECT_NEAR(static_cast<double>(counted.shown.size()) / 20.0, machine.picturesASecond,
+                    machine.picturesASecond / 50);
+    }
+}
 
 TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefore) {
     using std::chrono::microseconds;
@@ -283,7 +281,7 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         SCOPED_TRACE(machine.name);
         test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing);
         if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
-        Timed timed(display);
+        Counted timed(display);
         timed.slowEvery = machine.slowEvery;
         timed.slowBy = microseconds(40000);
         const FramePacer::Time start = display.now();
@@ -299,7 +297,7 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         // ahead for good.
         double earlier = -1, ahead = 0;
         int backward = 0, lastPictures = 0;
-        for (const Timed::Picture& picture : timed.shown) {
+        for (const Counted::Picture& picture : timed.shown) {
             if (picture.gameFrames < earlier) ++backward;
             earlier = picture.gameFrames;
             if (display.now() - picture.at > 2s) continue;

@@ -27,6 +27,9 @@ public:
     /// Draws and presents a picture, and returns when it reaches the screen.
     Time present() {
         time_ += drawing_;
+        if (drawingSpread_.count() > 0)
+            time_ += std::chrono::microseconds(
+                std::uniform_int_distribution<long long>(0, drawingSpread_.count())(random_));
         if (!vsync_) return time_;
         const Time shown = refreshAfter(time_);
         time_ = shown + lateness();
@@ -42,6 +45,8 @@ public:
         mostHiccup_ = most;
     }
 
+    /// From now on, drawing takes up to `spread` longer, by chance.
+    void setDrawingSpread(std::chrono::microseconds spread) { drawingSpread_ = spread; }
     /// From the next refresh on, the display refreshes at `hertz`, as when it changes its mode.
     void setHertz(double hertz) {
         refreshesFrom_ = refreshAfter(time_);
@@ -66,6 +71,7 @@ private:
     bool vsync_;
     std::chrono::microseconds drawing_;
     std::chrono::microseconds lateness_;
+    std::chrono::microseconds drawingSpread_{};
     double hiccups_ = 0;
     std::chrono::microseconds mostHiccup_{};
     Time refreshesFrom_{};
