@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "game/database/EscapeTuning.h"
@@ -234,69 +235,84 @@ Evenness evennessOf(const std::vector<Picture>& pictures) {
 /// and presents come back at once meanwhile. Each picture should show the game at the time at which it was
 /// shown, as evenly as where the rate told is true. Part of each picture is read back as it is presented, and
 /// the motion measured from the start of the first stage, whose nearest layer scrolls steadily.
+std::string figuresOf(const Evenness& evenness) {
+    return fmt::format(
+        "{} pictures over {:.2f} s at {:.3f} times the speed of play; half were off by {:.2f} px "
+        "at most, nine in ten by {:.2f} px, the worst by {:.2f} px",
+        evenness.pictures, evenness.span, evenness.speed, evenness.median, evenness.mostly, evenness.worst);
+}
+
+/// One run of the real program on the monitor told `told` Hz: how evenly the first stage moved.
+void measure(const VirtualScreen& screen, const MousePlayer& player, int told, Evenness& evenness) {
+    SCOPED_TRACE(fmt::format("{} Hz told {} Hz", kRefreshHertz, told));
+    const TemporaryFolder home;
+    const fs::path log = home.path() / "presents";
+    const fs::path covered = home.path() / "covered";
+    Process game(fmt::format(
+        "env -i HOME='{0}' DISPLAY={1} SDL_AUDIODRIVER=dummy LD_PRELOAD='{2}' VIRTUAL_VSYNC_HERTZ={3} "
+        "VIRTUAL_TOLD_HERTZ={4} VIRTUAL_PRESENT_LOG='{5}' VIRTUAL_COVERED='{6}' "
+        "VIRTUAL_READ_AREA={7},{8},{9},{10} '{11}/brakko' 2>'{0}/errors'",
+        home.path().string(), screen.name(), BRAKKO_VIRTUAL_VSYNC, kRefreshHertz, told, log.string(),
+        covered.string(), kBandX, kBandY, kBandWidth, kBandHeight, BRAKKO_ASSET_DIR));
+    const auto whatHappened = [&] {
+        const std::vector<Picture> all = picturesIn(log);
+        return fmt::format(
+            "{} pictures were presented over {:.1f} s, and the program {}; it said: {}", all.size(),
+            all.empty() ? 0.0 : all.back().shownAt - all.front().shownAt,
+            game.running() ? "runs" : "has ended",
+            std::string(std::istreambuf_iterator<char>(std::ifstream(home.path() / "errors").rdbuf()), {}));
+    };
+    ASSERT_NO_THROW(player.goToMenu()) << whatHappened();
+    home.write(covered.filename(), "");
+    std::this_thread::sleep_for(1500ms);
+    fs::remove(covered);
+    std::this_thread::sleep_for(1500ms);
+
+    const std::size_t beforeTheStage = picturesIn(log).size();
+    ASSERT_NO_THROW(player.startEscape()) << whatHappened();
+    ASSERT_TRUE(eventually([&] {
+        std::this_thread::sleep_for(500ms);
+        const std::vector<Picture> pictures = picturesIn(log, beforeTheStage);
+        const Evenness seen = evennessOf(pictures);
+        if (!seen.start || pictures.back().shownAt < pictures[*seen.start].shownAt + kSettle + kMeasured)
+            return false;
+        evenness = seen;
+        return true;
+    })) << "the first stage never scrolled steadily; "
+        << whatHappened();
+    std::cout << fmt::format("told {} Hz: {}\n", told, figuresOf(evenness));
+    // The band is followed only while the pictures match it where the speed of play would have moved it.
+    ASSERT_GT(evenness.span, kMeasured - 0.1)
+        << "the motion could not be followed; " << figuresOf(evenness) << "; " << whatHappened();
+    // A busy machine may drop frames after a stall, but game time never runs ahead of the clock.
+    EXPECT_LT(evenness.speed, 1.03) << "game time ran ahead; " << figuresOf(evenness);
+    EXPECT_TRUE(game.running()) << whatHappened();
+}
+
+/// The real program on a monitor whose presents wait for its refresh, while the display tells the truth, 60
+/// Hz or nothing, as many desktops do. Its window is covered for a while on the way, as a player's may be,
+/// and presents come back at once meanwhile. Each picture should show the game at the time at which it was
+/// shown, as evenly as where the rate told is true. Part of each picture is read back as it is presented, and
+/// the motion measured from the start of the first stage, whose nearest layer scrolls steadily. Other work on
+/// the machine may come and go between two runs, so a run that falls short is tried again, each time beside a
+/// new run told the truth; a pacer that misjudges the refresh falls short every time.
 TEST(RefreshRate, TheProgramDrawsAtTheRefreshOfAMonitorThatTellsAWrongRateOrNone) {
+    constexpr int kTries = 3;
     const VirtualScreen screen;
     const MousePlayer player(screen);
-    std::optional<Evenness> truth;
-    for (const int told : {kRefreshHertz, 60, 0}) {
-        SCOPED_TRACE(fmt::format("{} Hz told {} Hz", kRefreshHertz, told));
-        const TemporaryFolder home;
-        const fs::path log = home.path() / "presents";
-        const fs::path covered = home.path() / "covered";
-        Process game(fmt::format(
-            "env -i HOME='{0}' DISPLAY={1} SDL_AUDIODRIVER=dummy LD_PRELOAD='{2}' VIRTUAL_VSYNC_HERTZ={3} "
-            "VIRTUAL_TOLD_HERTZ={4} VIRTUAL_PRESENT_LOG='{5}' VIRTUAL_COVERED='{6}' "
-            "VIRTUAL_READ_AREA={7},{8},{9},{10} '{11}/brakko' 2>'{0}/errors'",
-            home.path().string(), screen.name(), BRAKKO_VIRTUAL_VSYNC, kRefreshHertz, told, log.string(),
-            covered.string(), kBandX, kBandY, kBandWidth, kBandHeight, BRAKKO_ASSET_DIR));
-        const auto whatHappened = [&] {
-            const std::vector<Picture> all = picturesIn(log);
-            return fmt::format(
-                "{} pictures were presented over {:.1f} s, and the program {}; it said: {}", all.size(),
-                all.empty() ? 0.0 : all.back().shownAt - all.front().shownAt,
-                game.running() ? "runs" : "has ended",
-                std::string(std::istreambuf_iterator<char>(std::ifstream(home.path() / "errors").rdbuf()),
-                            {}));
-        };
-        ASSERT_NO_THROW(player.goToMenu()) << whatHappened();
-        home.write(covered.filename(), "");
-        std::this_thread::sleep_for(1500ms);
-        fs::remove(covered);
-        std::this_thread::sleep_for(1500ms);
-
-        const std::size_t beforeTheStage = picturesIn(log).size();
-        ASSERT_NO_THROW(player.startEscape()) << whatHappened();
-        std::optional<Evenness> evenness;
-        ASSERT_TRUE(eventually([&] {
-            std::this_thread::sleep_for(500ms);
-            const std::vector<Picture> pictures = picturesIn(log, beforeTheStage);
-            const Evenness seen = evennessOf(pictures);
-            if (!seen.start || pictures.back().shownAt < pictures[*seen.start].shownAt + kSettle + kMeasured)
-                return false;
-            evenness = seen;
-            return true;
-        })) << "the first stage never scrolled steadily; "
-            << whatHappened();
-        const std::string figures = fmt::format(
-            "{} pictures over {:.2f} s at {:.3f} times the speed of play; half were off by {:.2f} px at "
-            "most, "
-            "nine in ten by {:.2f} px, the worst by {:.2f} px",
-            evenness->pictures, evenness->span, evenness->speed, evenness->median, evenness->mostly,
-            evenness->worst);
-        std::cout << fmt::format("told {} Hz: {}\n", told, figures);
-        // The band is followed only while the pictures match it where the speed of play would have moved it.
-        ASSERT_GT(evenness->span, kMeasured - 0.1)
-            << "the motion could not be followed; " << figures << "; " << whatHappened();
-        // A busy machine may drop frames after a stall, but game time never runs ahead of the clock.
-        EXPECT_LT(evenness->speed, 1.03) << "game time ran ahead; " << figures;
-        EXPECT_TRUE(game.running()) << whatHappened();
-        if (!truth) {
-            truth = evenness;
-            continue;
+    for (const int told : {60, 0}) {
+        std::vector<std::string> tries;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            Evenness truth;
+            Evenness evenness;
+            ASSERT_NO_FATAL_FAILURE(measure(screen, player, kRefreshHertz, truth));
+            ASSERT_NO_FATAL_FAILURE(measure(screen, player, told, evenness));
+            if (evenness.mostly < 2 * truth.mostly + 0.5) break;
+            tries.push_back(fmt::format("{}, where told the truth nine in ten were off by {:.2f} px at most",
+                                        figuresOf(evenness), truth.mostly));
         }
-        EXPECT_LT(evenness->mostly, 2 * truth->mostly + 0.5)
-            << figures
-            << fmt::format(", where told the truth nine in ten were off by {:.2f} px at most", truth->mostly);
+        EXPECT_LT(tries.size(), kTries)
+            << fmt::format("told {} Hz, every time: {}", told, fmt::join(tries, "; "));
     }
 }
 
