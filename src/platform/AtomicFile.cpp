@@ -23,8 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// How often a temporary file is made again when another process removed it before its writer held it.
-constexpr int kMostTries = 3;
+/// How often a temporary file is made again when another process removed it before its writer held it. A busy
+/// machine may hold the writer up between the two again and again while the other process looks for
+/// leftovers.
+constexpr int kMostTries = 100;
 
 using Folder = std::unique_ptr<DIR, int (*)(DIR*)>;
 
