@@ -90,7 +90,7 @@ private:
     /// Whether presents were meant to wait for the vertical sync, and whether they seem to.
     bool vsync_;
     bool waiting_;
-    /// The returns of the presents that fit the refreshes over the last second.
+    /// The returns of the presents that fit the refreshes, over the span of the fit.
     std::deque<Shown> fitted_;
     /// The last few returns, whether they fit or not, and whether each did.
     std::deque<Time> recent_;
