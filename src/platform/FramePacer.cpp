@@ -11,19 +11,24 @@ namespace {
 
 constexpr double kAssumedHertz = 60;
 /// The refreshes are fitted to the presents of this last while; a change of rate starts the fit anew.
-constexpr std::chrono::seconds kFitSpan(2);
+constexpr std::chrono::seconds kFitSpan(4);
 /// A present fits the refreshes when it comes back this near the one after the last, in refreshes.
 constexpr double kFit = 0.25;
-/// Of the last eight presents, this many that do not fit show that the rate has changed.
+/// Where half of the last so many presents do not fit, the line is lost.
+constexpr unsigned kLost = 16;
+/// The intervals between the last so many presents say where the fit starts anew, and their latencies what a
+/// picture drawn late is compared with.
 constexpr std::size_t kRecent = 8;
-constexpr int kMisfitsOfAChange = 3;
-/// How often a picture is drawn late to see whether presents wait, and how late, in refreshes.
+/// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
-constexpr double kLate = 0.125;
-/// A picture drawn late is compared with each of the last so many that were not.
-constexpr std::size_t kLatencies = 3;
-/// So many late pictures in a row whose return moved with them show that presents do not wait.
-constexpr int kMovesOfNoWait = 3;
+/// It is drawn late by so many times the spread of their latencies, but by no more than this part of a
+/// refresh, so that a picture whose present waits still makes its refresh.
+constexpr double kNoise = 1.5;
+constexpr double kMostLate = 1.0 / 6;
+constexpr std::chrono::seconds kHeld(1);
+/// The evidence of the late pictures is held between none and this much; where it reaches one end, that
+/// settles whether presents wait.
+constexpr int kSure = 4;
 
 } // namespace
 
@@ -60,9 +65,10 @@ void RefreshPacer::tell(double hertz) {
 
 void RefreshPacer::restart(Time now) {
     waiting_ = vsync_;
-    startFit(now);
+    // Whether presents wait is not known yet: late pictures follow one another until it is.
+    evidence_ = kSure / 2;
+    startFit();
     drawLate_ = false;
-    moved_ = 0;
     origin_ = now;
     returned_ = now;
     drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
@@ -73,7 +79,7 @@ RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
 }
 
 RefreshPacer::Time RefreshPacer::drawAt() const {
-    if (drawLate_) return returned_ + std::chrono::round<Time::duration>(period_ * kLate);
+    if (drawLate_) return returned_ + delay_;
     return waiting_ ? returned_ : nextPictureAt();
 }
 
@@ -98,45 +104,70 @@ void RefreshPacer::presented(Time begun, Time now) {
     shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     drawnFor_ = drawnFor;
 
-    if (drawnLate) return judge(late, latency, now);
-    latencies_.push_back(latency);
-    if (latencies_.size() > kLatencies) latencies_.pop_front();
-    if (vsync_ && now >= nextProbe_ && latencies_.size() == kLatencies) drawLate_ = true;
+    if (drawnLate) {
+        judge(late, latency, now);
+    } else {
+        latencies_.push_back(latency);
+        if (latencies_.size() > kRecent) latencies_.pop_front();
+    }
+    const bool settled = evidence_ == 0 || evidence_ == kSure;
+    if (!vsync_ || (settled && now < nextProbe_) || latencies_.size() < kRecent) return;
+    const auto [least, most] = std::ranges::minmax(latencies_);
+    drawLate_ = true;
+    // Late by half a refresh, a picture whose present waits could come back at the next refresh as long
+    // after its beginning as the others; where the refresh is known, late by no more than a part of it, so
+    // that the picture still makes its refresh.
+    delay_ = std::chrono::round<Time::duration>(
+        std::min((most - least) * kNoise, refresh() * (lineLost() ? 0.5 : kMostLate)));
+}
+
+bool RefreshPacer::lineLost() const {
+    return waiting_ && (fitted_.empty() || fitted_.back().at - fitted_.front().at < kHeld);
+}
+
+RefreshPacer::Span RefreshPacer::refresh() const {
+    // Until the line has held for a while, a picture begun at the return of a present that waits comes back a
+    // refresh later.
+    return lineLost() ? middle() : period_;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
     // Begun late by less than a refresh, a picture whose present waits comes back at the same refresh, sooner
     // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose present
-    // does not wait comes back as long after its beginning as each of the last that were not drawn late;
-    // where presents wait, those are spread by chance and over the refresh, so that one alone could match.
-    // It has moved where it is nearer to each of them than to as much less the delay.
+    // does not wait comes back as long after its beginning as each of the last that were not drawn late.
+    // It has moved where it is nearer to each of them than to as much less the delay; where they are spread
+    // wider than the delay, as when presents wait on a busy machine, none has.
     const auto [least, most] = std::ranges::minmax(latencies_);
-    const bool moved = std::max(latency - least, most - latency) < late / 2;
-    nextProbe_ = now + kProbeEvery;
-    if (waiting_ && !moved) {
-        moved_ = 0;
-    } else if (waiting_ && ++moved_ < kMovesOfNoWait) {
-        drawLate_ = true;
-        nextProbe_ = now;
-    } else if (waiting_) {
+    const Span off = latency - middle();
+    const bool moved = most - least <= late && std::chrono::abs(off) <= late / 2;
+    const bool told = !moved || std::chrono::abs(off + late - refresh()) >= late / 2;
+    // One late picture that tells otherwise does not undo what several have shown.
+    // One that could have come back at the next refresh tells nothing, and the next picture is tried instead.
+    nextProbe_ = told ? now + kProbeEvery : now;
+    if (!told) return;
+    evidence_ = std::clamp(evidence_ + (moved ? 1 : -1), 0, kSure);
+    if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
-        moved_ = 0;
-        // What came back at once says nothing of the refresh: pictures are drawn late by a part of the told
-        // one.
+        // What came back at once says nothing of the refresh: pictures are paced by the told one.
         period_ = told_;
-        latencies_.clear();
-    } else if (!moved) {
+    } else if (!waiting_ && evidence_ == 0) {
         waiting_ = true;
-        startFit(now);
+        startFit();
     }
 }
 
-void RefreshPacer::startFit(Time now) {
+RefreshPacer::Span RefreshPacer::middle() const {
+    std::vector<Span> latencies(latencies_.begin(), latencies_.end());
+    const auto middle = latencies.begin() + static_cast<std::ptrdiff_t>(latencies.size() / 2);
+    std::ranges::nth_element(latencies, middle);
+    return *middle;
+}
+
+void RefreshPacer::startFit() {
     fitted_.clear();
     recent_.clear();
     latencies_.clear();
     misfits_ = 0;
-    nextProbe_ = now;
 }
 
 void RefreshPacer::fitTo(Time now) {
@@ -153,16 +184,18 @@ void RefreshPacer::fitTo(Time now) {
     // show a slower rate when there are many of them.
     const bool fits = refresh == std::llround((shown_ - origin_) / period_) + 1 &&
                       std::abs(place - static_cast<double>(refresh)) <= kFit;
-    misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kRecent) - 1);
+    misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kLost) - 1);
     if (!fits) {
-        if (std::popcount(misfits_) >= kMisfitsOfAChange) refit();
+        if (2 * static_cast<unsigned>(std::popcount(misfits_)) < kLost) return;
+        // The line is lost, as where presents have stopped waiting: that is looked at at once.
+        refit();
+        nextProbe_ = now;
         return;
     }
     fitted_.push_back({refresh, now});
     while (now - fitted_.front().at > kFitSpan) fitted_.pop_front();
     fitLine();
 }
-
 void RefreshPacer::fitLine() {
     if (fitted_.size() < 2) {
         origin_ = fitted_.back().at -
@@ -201,7 +234,6 @@ void RefreshPacer::refit() {
     period_ = intervals[intervals.size() / 2];
     misfits_ = 0;
     fitted_ = {{0, recent_.back()}};
-    nextProbe_ = recent_.back();
     fitLine();
 }
 

@@ -79,11 +79,17 @@ private:
 
     Time refreshAt(double refresh) const;
     /// The refreshes and whether presents wait are found anew from the next present on.
-    void startFit(Time now);
+    void startFit();
     void fitTo(Time now);
     void fitLine();
     void refit();
     void judge(Span late, Span latency, Time now);
+    /// The middle one of the last latencies.
+    Span middle() const;
+    /// Whether presents are meant to wait but have not fitted the line for a while.
+    bool lineLost() const;
+    /// The time between refreshes as far as it is known.
+    Span refresh() const;
 
     Span told_{};
     Span period_{};
@@ -94,6 +100,7 @@ private:
     std::deque<Shown> fitted_;
     /// The last few returns, whether they fit or not, and whether each did.
     std::deque<Time> recent_;
+    /// Whether each of the last presents did not fit, the latest in the lowest bit.
     unsigned misfits_ = 0;
     /// The fitted time of refresh 0.
     Time origin_;
@@ -103,11 +110,12 @@ private:
     Time returned_;
     /// How long the last pictures that were begun at once took from their beginning to their return.
     std::deque<Span> latencies_;
-    /// Whether the next picture is drawn late on purpose.
+    /// Whether the next picture is drawn late on purpose, and by how much.
     bool drawLate_ = false;
+    Time::duration delay_{};
     Time nextProbe_;
-    /// Late pictures in a row whose return moved with them.
-    int moved_ = 0;
+    /// What the late pictures have shown: from 0, presents wait, to `kSure`, they do not.
+    int evidence_ = 0;
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.
