@@ -14,18 +14,22 @@ constexpr double kAssumedHertz = 60;
 constexpr std::chrono::seconds kFitSpan(4);
 /// A present fits the refreshes when it comes back this near the one after the last, in refreshes.
 constexpr double kFit = 0.25;
-/// Where half of the last so many presents do not fit, the line is lost.
+/// Where half of the last so many presents do not fit, the line is lost: the rate has changed, or was never
+/// the told one, or presents have stopped waiting. Late presents on a busy machine are fewer than that.
 constexpr unsigned kLost = 16;
 /// The intervals between the last so many presents say where the fit starts anew, and their latencies what a
 /// picture drawn late is compared with.
 constexpr std::size_t kRecent = 8;
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
-/// It is drawn late by so many times the spread of their latencies, but by no more than this part of a
-/// refresh, so that a picture whose present waits still makes its refresh.
-constexpr double kNoise = 1.5;
+/// A picture is drawn late by so many times the spread of the last latencies, so that the drawing's variation
+/// does not hide whether its return moved with it.
+constexpr double kNoise = 2;
+/// But where the refresh is known, it is drawn late by no more than this part of it, so that a picture whose
+/// present waits still makes its refresh on a machine whose presents come back late by chance. The refresh
+/// is known where as many presents have fitted the line as it takes to lose it, or where pictures are paced
+/// by the told one.
 constexpr double kMostLate = 1.0 / 6;
-constexpr std::chrono::seconds kHeld(1);
 /// The evidence of the late pictures is held between none and this much; where it reaches one end, that
 /// settles whether presents wait.
 constexpr int kSure = 4;
@@ -110,41 +114,42 @@ void RefreshPacer::presented(Time begun, Time now) {
         latencies_.push_back(latency);
         if (latencies_.size() > kRecent) latencies_.pop_front();
     }
+    // Until the evidence settles, one late picture follows another; then one a second.
     const bool settled = evidence_ == 0 || evidence_ == kSure;
     if (!vsync_ || (settled && now < nextProbe_) || latencies_.size() < kRecent) return;
     const auto [least, most] = std::ranges::minmax(latencies_);
     drawLate_ = true;
-    // Late by half a refresh, a picture whose present waits could come back at the next refresh as long
-    // after its beginning as the others; where the refresh is known, late by no more than a part of it, so
-    // that the picture still makes its refresh.
+    // Where the refresh is not known, late by no more than half the latency: later, a picture whose present
+    // waits comes back at the next refresh about as long after its beginning as the others.
     delay_ = std::chrono::round<Time::duration>(
         std::min((most - least) * kNoise, refresh() * (lineLost() ? 0.5 : kMostLate)));
 }
 
 bool RefreshPacer::lineLost() const {
-    return waiting_ && (fitted_.empty() || fitted_.back().at - fitted_.front().at < kHeld);
+    return waiting_ && (fitted_.size() < kLost);
 }
 
 RefreshPacer::Span RefreshPacer::refresh() const {
-    // Until the line has held for a while, a picture begun at the return of a present that waits comes back a
-    // refresh later.
+    // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
+    // the return of a present that waits comes back a refresh later.
     return lineLost() ? middle() : period_;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
-    // Begun late by less than a refresh, a picture whose present waits comes back at the same refresh, sooner
-    // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose present
-    // does not wait comes back as long after its beginning as each of the last that were not drawn late.
-    // It has moved where it is nearer to each of them than to as much less the delay; where they are spread
-    // wider than the delay, as when presents wait on a busy machine, none has.
+    // Begun late, a picture whose present waits comes back at the same refresh, sooner after its beginning by
+    // the delay, or at the next, later by the rest of a refresh. One whose present does not wait comes back
+    // as long after its beginning as the others. It has moved where it is within half the delay of their
+    // middle one; where they are spread wider than the delay, as when presents wait on a busy machine, or
+    // when pictures paced by the clock wait for the refresh again, it has not.
     const auto [least, most] = std::ranges::minmax(latencies_);
     const Span off = latency - middle();
     const bool moved = most - least <= late && std::chrono::abs(off) <= late / 2;
-    const bool told = !moved || std::chrono::abs(off + late - refresh()) >= late / 2;
+    // Begun late by about a refresh, or woken late by so much, it could as well have come back at the next
+    // refresh: that tells nothing, and the next picture is drawn late instead.
+    const bool tells = !moved || std::chrono::abs(off + late - refresh()) >= late / 2;
+    nextProbe_ = tells ? now + kProbeEvery : now;
+    if (!tells) return;
     // One late picture that tells otherwise does not undo what several have shown.
-    // One that could have come back at the next refresh tells nothing, and the next picture is tried instead.
-    nextProbe_ = told ? now + kProbeEvery : now;
-    if (!told) return;
     evidence_ = std::clamp(evidence_ + (moved ? 1 : -1), 0, kSure);
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
@@ -187,7 +192,7 @@ void RefreshPacer::fitTo(Time now) {
     misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kLost) - 1);
     if (!fits) {
         if (2 * static_cast<unsigned>(std::popcount(misfits_)) < kLost) return;
-        // The line is lost, as where presents have stopped waiting: that is looked at at once.
+        // The line is lost, as where presents have stopped waiting: a picture is drawn late at once to see.
         refit();
         nextProbe_ = now;
         return;
@@ -224,7 +229,7 @@ void RefreshPacer::fitLine() {
 
 void RefreshPacer::refit() {
     // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
-    // is covered, or some came back late by chance. Most of the last intervals are a refresh, or as many
+    // is covered. Most of the last intervals are a refresh, or as many
     // refreshes as the machine takes to draw a picture: the fit starts anew from the latest present at the
     // middle one.
     std::vector<Span> intervals;

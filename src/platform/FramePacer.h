@@ -41,8 +41,9 @@ private:
 /// return are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
 /// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
 /// picture was shown. Where presents do not wait, the pictures are paced by the clock at the told rate.
-/// Which of the two holds is found by drawing a picture now and then an eighth of a refresh late: the return
-/// of a present that waits stays on the refreshes, and that of one that does not moves with it.
+/// Which of the two holds is found by drawing a picture now and then a little late, by twice the spread of
+/// the last latencies: the return of a present that waits stays on the refreshes, and that of one that does
+/// not moves with it. Each such picture adds to the evidence, and only a run of them settles it.
 /// The time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
 public:
@@ -78,7 +79,7 @@ private:
     };
 
     Time refreshAt(double refresh) const;
-    /// The refreshes and whether presents wait are found anew from the next present on.
+    /// The refreshes are found anew from the next present on.
     void startFit();
     void fitTo(Time now);
     void fitLine();
@@ -98,7 +99,7 @@ private:
     bool waiting_;
     /// The returns of the presents that fit the refreshes, over the span of the fit.
     std::deque<Shown> fitted_;
-    /// The last few returns, whether they fit or not, and whether each did.
+    /// The last few returns, whether they fit or not.
     std::deque<Time> recent_;
     /// Whether each of the last presents did not fit, the latest in the lowest bit.
     unsigned misfits_ = 0;
@@ -108,13 +109,16 @@ private:
     Time drawnFor_;
     Time shown_;
     Time returned_;
-    /// How long the last pictures that were begun at once took from their beginning to their return.
+    /// How long the last pictures that were not drawn late on purpose took from their beginning to their
+    /// return.
     std::deque<Span> latencies_;
     /// Whether the next picture is drawn late on purpose, and by how much.
     bool drawLate_ = false;
     Time::duration delay_{};
+    /// When the next picture is drawn late once the evidence has settled.
     Time nextProbe_;
-    /// What the late pictures have shown: from 0, presents wait, to `kSure`, they do not.
+    /// What the late pictures have shown, held from 0, presents wait, to `kSure`, they do not; between the
+    /// two it is not settled, and the next picture is drawn late too.
     int evidence_ = 0;
 };
 
