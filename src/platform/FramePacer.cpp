@@ -34,6 +34,13 @@ constexpr double kMostLate = 1.0 / 6;
 /// settles whether presents wait.
 constexpr int kSure = 4;
 
+std::chrono::duration<double, std::nano> middleOf(
+    std::vector<std::chrono::duration<double, std::nano>> spans) {
+    const auto middle = spans.begin() + static_cast<std::ptrdiff_t>(spans.size() / 2);
+    std::ranges::nth_element(spans, middle);
+    return *middle;
+}
+
 } // namespace
 
 void FramePacer::restart(Time now) {
@@ -126,7 +133,7 @@ void RefreshPacer::presented(Time begun, Time now) {
 }
 
 bool RefreshPacer::lineLost() const {
-    return waiting_ && (fitted_.size() < kLost);
+    return waiting_ && fitted_.size() < kLost;
 }
 
 RefreshPacer::Span RefreshPacer::refresh() const {
@@ -162,10 +169,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
 }
 
 RefreshPacer::Span RefreshPacer::middle() const {
-    std::vector<Span> latencies(latencies_.begin(), latencies_.end());
-    const auto middle = latencies.begin() + static_cast<std::ptrdiff_t>(latencies.size() / 2);
-    std::ranges::nth_element(latencies, middle);
-    return *middle;
+    return middleOf({latencies_.begin(), latencies_.end()});
 }
 
 void RefreshPacer::startFit() {
@@ -229,14 +233,11 @@ void RefreshPacer::fitLine() {
 
 void RefreshPacer::refit() {
     // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
-    // is covered. Most of the last intervals are a refresh, or as many
-    // refreshes as the machine takes to draw a picture: the fit starts anew from the latest present at the
-    // middle one.
+    // is covered. Most of the last intervals are a refresh, or as many refreshes as the machine takes to draw
+    // a picture: the fit starts anew from the latest present at the middle one.
     std::vector<Span> intervals;
     for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
-    std::ranges::nth_element(intervals,
-                             intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2));
-    period_ = intervals[intervals.size() / 2];
+    period_ = middleOf(intervals);
     misfits_ = 0;
     fitted_ = {{0, recent_.back()}};
     fitLine();
