@@ -11,19 +11,35 @@ namespace {
 
 constexpr double kAssumedHertz = 60;
 /// The refreshes are fitted to the presents of this last while; a change of rate starts the fit anew.
-constexpr std::chrono::seconds kFitSpan(2);
+constexpr std::chrono::seconds kFitSpan(4);
 /// A present fits the refreshes when it comes back this near the one after the last, in refreshes.
 constexpr double kFit = 0.25;
-/// Of the last eight presents, this many that do not fit show that the rate has changed.
+/// Where half of the last so many presents do not fit, the line is lost: the rate has changed, or was never
+/// the told one, or presents have stopped waiting. Late presents on a busy machine are fewer than that.
+constexpr unsigned kLost = 16;
+/// The intervals between the last so many presents say where the fit starts anew, and their latencies what a
+/// picture drawn late is compared with.
 constexpr std::size_t kRecent = 8;
-constexpr int kMisfitsOfAChange = 3;
-/// How often a picture is drawn late to see whether presents wait, and how late, in refreshes.
+/// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
-constexpr double kLate = 0.125;
-/// A picture drawn late is compared with each of the last so many that were not.
-constexpr std::size_t kLatencies = 3;
-/// So many late pictures in a row whose return moved with them show that presents do not wait.
-constexpr int kMovesOfNoWait = 3;
+/// A picture is drawn late by so many times the spread of the last latencies, so that the drawing's variation
+/// does not hide whether its return moved with it.
+constexpr double kNoise = 2;
+/// But where the refresh is known, it is drawn late by no more than this part of it, so that a picture whose
+/// present waits still makes its refresh on a machine whose presents come back late by chance. The refresh
+/// is known where as many presents have fitted the line as it takes to lose it, or where pictures are paced
+/// by the told one.
+constexpr double kMostLate = 1.0 / 6;
+/// The evidence of the late pictures is held between none and this much; where it reaches one end, that
+/// settles whether presents wait.
+constexpr int kSure = 4;
+
+std::chrono::duration<double, std::nano> middleOf(
+    std::vector<std::chrono::duration<double, std::nano>> spans) {
+    const auto middle = spans.begin() + static_cast<std::ptrdiff_t>(spans.size() / 2);
+    std::ranges::nth_element(spans, middle);
+    return *middle;
+}
 
 } // namespace
 
@@ -60,9 +76,10 @@ void RefreshPacer::tell(double hertz) {
 
 void RefreshPacer::restart(Time now) {
     waiting_ = vsync_;
-    startFit(now);
+    // Whether presents wait is not known yet: late pictures follow one another until it is.
+    evidence_ = kSure / 2;
+    startFit();
     drawLate_ = false;
-    moved_ = 0;
     origin_ = now;
     returned_ = now;
     drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
@@ -73,7 +90,7 @@ RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
 }
 
 RefreshPacer::Time RefreshPacer::drawAt() const {
-    if (drawLate_) return returned_ + std::chrono::round<Time::duration>(period_ * kLate);
+    if (drawLate_) return returned_ + delay_;
     return waiting_ ? returned_ : nextPictureAt();
 }
 
@@ -98,45 +115,68 @@ void RefreshPacer::presented(Time begun, Time now) {
     shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     drawnFor_ = drawnFor;
 
-    if (drawnLate) return judge(late, latency, now);
-    latencies_.push_back(latency);
-    if (latencies_.size() > kLatencies) latencies_.pop_front();
-    if (vsync_ && now >= nextProbe_ && latencies_.size() == kLatencies) drawLate_ = true;
+    if (drawnLate) {
+        judge(late, latency, now);
+    } else {
+        latencies_.push_back(latency);
+        if (latencies_.size() > kRecent) latencies_.pop_front();
+    }
+    // Until the evidence settles, one late picture follows another; then one a second.
+    const bool settled = evidence_ == 0 || evidence_ == kSure;
+    if (!vsync_ || (settled && now < nextProbe_) || latencies_.size() < kRecent) return;
+    const auto [least, most] = std::ranges::minmax(latencies_);
+    drawLate_ = true;
+    // Where the refresh is not known, late by no more than half the latency: later, a picture whose present
+    // waits comes back at the next refresh about as long after its beginning as the others.
+    delay_ = std::chrono::round<Time::duration>(
+        std::min((most - least) * kNoise, refresh() * (lineLost() ? 0.5 : kMostLate)));
+}
+
+bool RefreshPacer::lineLost() const {
+    return waiting_ && fitted_.size() < kLost;
+}
+
+RefreshPacer::Span RefreshPacer::refresh() const {
+    // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
+    // the return of a present that waits comes back a refresh later.
+    return lineLost() ? middle() : period_;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
-    // Begun late by less than a refresh, a picture whose present waits comes back at the same refresh, sooner
-    // after its beginning by the delay, or at the next, later by the rest of a refresh. One whose present
-    // does not wait comes back as long after its beginning as each of the last that were not drawn late;
-    // where presents wait, those are spread by chance and over the refresh, so that one alone could match.
-    // It has moved where it is nearer to each of them than to as much less the delay.
+    // Begun late, a picture whose present waits comes back at the same refresh, sooner after its beginning by
+    // the delay, or at the next, later by the rest of a refresh. One whose present does not wait comes back
+    // as long after its beginning as the others. It has moved where it is within half the delay of their
+    // middle one; where they are spread wider than the delay, as when presents wait on a busy machine, or
+    // when pictures paced by the clock wait for the refresh again, it has not.
     const auto [least, most] = std::ranges::minmax(latencies_);
-    const bool moved = std::max(latency - least, most - latency) < late / 2;
-    nextProbe_ = now + kProbeEvery;
-    if (waiting_ && !moved) {
-        moved_ = 0;
-    } else if (waiting_ && ++moved_ < kMovesOfNoWait) {
-        drawLate_ = true;
-        nextProbe_ = now;
-    } else if (waiting_) {
+    const Span off = latency - middle();
+    const bool moved = most - least <= late && std::chrono::abs(off) <= late / 2;
+    // Begun late by about a refresh, or woken late by so much, it could as well have come back at the next
+    // refresh: that tells nothing, and the next picture is drawn late instead.
+    const bool tells = !moved || std::chrono::abs(off + late - refresh()) >= late / 2;
+    nextProbe_ = tells ? now + kProbeEvery : now;
+    if (!tells) return;
+    // One late picture that tells otherwise does not undo what several have shown.
+    evidence_ = std::clamp(evidence_ + (moved ? 1 : -1), 0, kSure);
+    if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
-        moved_ = 0;
-        // What came back at once says nothing of the refresh: pictures are drawn late by a part of the told
-        // one.
+        // What came back at once says nothing of the refresh: pictures are paced by the told one.
         period_ = told_;
-        latencies_.clear();
-    } else if (!moved) {
+    } else if (!waiting_ && evidence_ == 0) {
         waiting_ = true;
-        startFit(now);
+        startFit();
     }
 }
 
-void RefreshPacer::startFit(Time now) {
+RefreshPacer::Span RefreshPacer::middle() const {
+    return middleOf({latencies_.begin(), latencies_.end()});
+}
+
+void RefreshPacer::startFit() {
     fitted_.clear();
     recent_.clear();
     latencies_.clear();
     misfits_ = 0;
-    nextProbe_ = now;
 }
 
 void RefreshPacer::fitTo(Time now) {
@@ -153,16 +193,18 @@ void RefreshPacer::fitTo(Time now) {
     // show a slower rate when there are many of them.
     const bool fits = refresh == std::llround((shown_ - origin_) / period_) + 1 &&
                       std::abs(place - static_cast<double>(refresh)) <= kFit;
-    misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kRecent) - 1);
+    misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kLost) - 1);
     if (!fits) {
-        if (std::popcount(misfits_) >= kMisfitsOfAChange) refit();
+        if (2 * static_cast<unsigned>(std::popcount(misfits_)) < kLost) return;
+        // The line is lost, as where presents have stopped waiting: a picture is drawn late at once to see.
+        refit();
+        nextProbe_ = now;
         return;
     }
     fitted_.push_back({refresh, now});
     while (now - fitted_.front().at > kFitSpan) fitted_.pop_front();
     fitLine();
 }
-
 void RefreshPacer::fitLine() {
     if (fitted_.size() < 2) {
         origin_ = fitted_.back().at -
@@ -191,17 +233,13 @@ void RefreshPacer::fitLine() {
 
 void RefreshPacer::refit() {
     // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
-    // is covered, or some came back late by chance. Most of the last intervals are a refresh, or as many
-    // refreshes as the machine takes to draw a picture: the fit starts anew from the latest present at the
-    // middle one.
+    // is covered. Most of the last intervals are a refresh, or as many refreshes as the machine takes to draw
+    // a picture: the fit starts anew from the latest present at the middle one.
     std::vector<Span> intervals;
     for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
-    std::ranges::nth_element(intervals,
-                             intervals.begin() + static_cast<std::ptrdiff_t>(intervals.size() / 2));
-    period_ = intervals[intervals.size() / 2];
+    period_ = middleOf(intervals);
     misfits_ = 0;
     fitted_ = {{0, recent_.back()}};
-    nextProbe_ = recent_.back();
     fitLine();
 }
 

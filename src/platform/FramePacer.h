@@ -41,8 +41,9 @@ private:
 /// return are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
 /// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
 /// picture was shown. Where presents do not wait, the pictures are paced by the clock at the told rate.
-/// Which of the two holds is found by drawing a picture now and then an eighth of a refresh late: the return
-/// of a present that waits stays on the refreshes, and that of one that does not moves with it.
+/// Which of the two holds is found by drawing a picture now and then a little late, by twice the spread of
+/// the last latencies: the return of a present that waits stays on the refreshes, and that of one that does
+/// not moves with it. Each such picture adds to the evidence, and only a run of them settles it.
 /// The time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
 public:
@@ -78,12 +79,18 @@ private:
     };
 
     Time refreshAt(double refresh) const;
-    /// The refreshes and whether presents wait are found anew from the next present on.
-    void startFit(Time now);
+    /// The refreshes are found anew from the next present on.
+    void startFit();
     void fitTo(Time now);
     void fitLine();
     void refit();
     void judge(Span late, Span latency, Time now);
+    /// The middle one of the last latencies.
+    Span middle() const;
+    /// Whether presents are meant to wait but have not fitted the line for a while.
+    bool lineLost() const;
+    /// The time between refreshes as far as it is known.
+    Span refresh() const;
 
     Span told_{};
     Span period_{};
@@ -92,8 +99,9 @@ private:
     bool waiting_;
     /// The returns of the presents that fit the refreshes, over the span of the fit.
     std::deque<Shown> fitted_;
-    /// The last few returns, whether they fit or not, and whether each did.
+    /// The last few returns, whether they fit or not.
     std::deque<Time> recent_;
+    /// Whether each of the last presents did not fit, the latest in the lowest bit.
     unsigned misfits_ = 0;
     /// The fitted time of refresh 0.
     Time origin_;
@@ -101,13 +109,17 @@ private:
     Time drawnFor_;
     Time shown_;
     Time returned_;
-    /// How long the last pictures that were begun at once took from their beginning to their return.
+    /// How long the last pictures that were not drawn late on purpose took from their beginning to their
+    /// return.
     std::deque<Span> latencies_;
-    /// Whether the next picture is drawn late on purpose.
+    /// Whether the next picture is drawn late on purpose, and by how much.
     bool drawLate_ = false;
+    Time::duration delay_{};
+    /// When the next picture is drawn late once the evidence has settled.
     Time nextProbe_;
-    /// Late pictures in a row whose return moved with them.
-    int moved_ = 0;
+    /// What the late pictures have shown, held from 0, presents wait, to `kSure`, they do not; between the
+    /// two it is not settled, and the next picture is drawn late too.
+    int evidence_ = 0;
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.

@@ -9,6 +9,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr FramePacer::Time kStart{};
+/// Each case on a virtual display is run so many times, each with another run of chance.
+constexpr unsigned kRuns = 10;
 
 TEST(FramePacer, GivesSixtyFramesASecondOnAnyMonitor) {
     for (const int hertz : {30, 60, 144}) {
@@ -55,11 +57,11 @@ struct Foretold {
 };
 
 /// Presents that wait for the refresh, with a display that changes its rate to `laterHertz` after 2 s.
-Foretold foretell(double hertz, double toldHertz, double laterHertz = 0) {
+Foretold foretell(unsigned seed, double hertz, double toldHertz, double laterHertz = 0) {
     // Where the refresh is short, the machine draws and presents fast enough for it.
     const bool fast = std::max(hertz, laterHertz) > 400;
     test::VirtualDisplay display(hertz, true, std::chrono::microseconds(fast ? 500 : 1500),
-                                 std::chrono::microseconds(fast ? 200 : 600));
+                                 std::chrono::microseconds(fast ? 200 : 600), seed);
     const FramePacer::Time start = display.now();
     RefreshPacer pacer(start, toldHertz, true);
     bool changed = false;
@@ -89,23 +91,27 @@ TEST(RefreshPacer, FindsTheRateOfPresentsThatWaitWhateverTheDisplayTells) {
     for (const double hertz :
          {24.0, 30.0, 50.0, 59.94, 75.0, 120.0, 144.0, 165.0, 240.0, 360.0, 480.0, 540.0}) {
         for (const double told : {60.0, 0.0, hertz}) {
-            const Foretold foretold = foretell(hertz, told);
-            SCOPED_TRACE(testing::Message() << hertz << " Hz, told " << told);
-            EXPECT_NEAR(foretold.hertz, hertz, hertz / 1000);
-            // Presents come back up to 600 µs late: the return alone would be as far off.
-            EXPECT_LT(foretold.spread().count(), 300);
-            EXPECT_LT(foretold.latest.count(), 300);
-            EXPECT_GT(foretold.earliest.count(), -1000);
+            for (unsigned seed = 1; seed <= kRuns; ++seed) {
+                const Foretold foretold = foretell(seed, hertz, told);
+                SCOPED_TRACE(testing::Message() << hertz << " Hz, told " << told << ", run " << seed);
+                EXPECT_NEAR(foretold.hertz, hertz, hertz / 1000);
+                // Presents come back up to 600 µs late: the return alone would be as far off.
+                EXPECT_LT(foretold.spread().count(), 300);
+                EXPECT_LT(foretold.latest.count(), 300);
+                EXPECT_GT(foretold.earliest.count(), -1000);
+            }
         }
     }
 }
 
 TEST(RefreshPacer, FollowsADisplayThatChangesItsRate) {
     for (const auto& [from, to] : {std::pair{60.0, 144.0}, {144.0, 60.0}, {60.0, 120.0}, {165.0, 24.0}}) {
-        SCOPED_TRACE(testing::Message() << from << " to " << to << " Hz");
-        const Foretold foretold = foretell(from, from, to);
-        EXPECT_NEAR(foretold.hertz, to, to / 1000);
-        EXPECT_LT(foretold.spread().count(), 300);
+        for (unsigned seed = 1; seed <= kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << from << " to " << to << " Hz, run " << seed);
+            const Foretold foretold = foretell(seed, from, from, to);
+            EXPECT_NEAR(foretold.hertz, to, to / 1000);
+            EXPECT_LT(foretold.spread().count(), 300);
+        }
     }
 }
 
@@ -134,41 +140,47 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
 
 TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
     for (const double told : {60.0, 0.0, 144.0}) {
-        SCOPED_TRACE(testing::Message() << "told " << told);
-        test::VirtualDisplay display(144, true);
-        // Woken late by up to most of a refresh, the program draws a picture whose present comes back a
-        // moment after the last.
-        display.setHiccups(0.2, std::chrono::microseconds(6500));
-        RefreshPacer pacer(display.now(), told, true);
-        const Shown shown = showFor(display, pacer, 60s);
-        EXPECT_EQ(shown.heldBack, 0);
-        // Some pictures that were begun late miss their refresh; one whose present came back late does not
-        // move the refresh foretold for the next.
-        EXPECT_LT(shown.foretoldWrong, shown.pictures / 25);
-        EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 100);
+        for (unsigned seed = 1; seed <= kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << "told " << told << ", run " << seed);
+            test::VirtualDisplay display(144, true, std::chrono::microseconds(1500),
+                                         std::chrono::microseconds(600), seed);
+            // Woken late by up to most of a refresh, the program draws a picture whose present comes back a
+            // moment after the last.
+            display.setHiccups(0.2, std::chrono::microseconds(6500));
+            RefreshPacer pacer(display.now(), told, true);
+            const Shown shown = showFor(display, pacer, 60s);
+            EXPECT_EQ(shown.heldBack, 0);
+            // Some pictures that were begun late miss their refresh; one whose present came back late does
+            // not move the refresh foretold for the next.
+            EXPECT_LT(shown.foretoldWrong, shown.pictures / 25);
+            EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 100);
+        }
     }
 }
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
     // Covered for so long, the window is shown again at another moment between the pictures tried at once.
     for (const double seconds : {3.0, 3.5, 4.5}) {
-        SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s");
-        test::VirtualDisplay display(144, true);
-        RefreshPacer pacer(display.now(), 60, true);
-        EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
-        // A window that is covered may have its presents come back at once: they are paced at the told rate,
-        // but for the few that show it and one a second that is tried at once.
-        display.setVsync(false);
-        const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
-        EXPECT_NEAR(covered.pictures, seconds * 60, 12);
-        EXPECT_GT(covered.heldBack, seconds * 55);
-        // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
-        display.setVsync(true);
-        showFor(display, pacer, 1.1s);
-        const Shown again = showFor(display, pacer, 2s);
-        EXPECT_EQ(again.heldBack, 0);
-        EXPECT_NEAR(again.pictures, 2 * 144, 2);
-        EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
+        for (unsigned seed = 1; seed <= kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s, run " << seed);
+            test::VirtualDisplay display(144, true, std::chrono::microseconds(1500),
+                                         std::chrono::microseconds(600), seed);
+            RefreshPacer pacer(display.now(), 60, true);
+            EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
+            // A window that is covered may have its presents come back at once: they are paced at the told
+            // rate, but for the few that show it and one a second that is tried at once.
+            display.setVsync(false);
+            const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
+            EXPECT_NEAR(covered.pictures, seconds * 61, 14);
+            EXPECT_GT(covered.heldBack, seconds * 55);
+            // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
+            display.setVsync(true);
+            showFor(display, pacer, 1.1s);
+            const Shown again = showFor(display, pacer, 2s);
+            EXPECT_EQ(again.heldBack, 0);
+            EXPECT_NEAR(again.pictures, 2 * 144, 2);
+            EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
+        }
     }
 }
 
@@ -215,6 +227,8 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         double picturesASecond;
         /// Drawing takes up to so much longer, by chance.
         microseconds drawingSpread{};
+        /// Whether a fifth of the wakings and presents come back late by up to most of a refresh.
+        bool hiccups = false;
     };
     const Machine machines[] = {
         {"a display that rounds its rate", 59.94, 60, true, true, microseconds(2000), 59.94},
@@ -235,19 +249,39 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          microseconds(5000), 61},
         {"drawing that varies, and a vertical sync that does not wait", 144, 144, true, false,
          microseconds(500), 145, microseconds(300)},
+        {"drawing that varies by more than a part of the refresh", 144, 144, true, false, microseconds(1000),
+         145, microseconds(1000)},
+        {"4 ms of drawing that varies by up to 1.5 ms", 60, 60, true, false, microseconds(4000), 61,
+         microseconds(1500)},
+        {"4 ms of drawing that varies by up to 3 ms", 60, 60, true, false, microseconds(4000), 61,
+         microseconds(3000)},
+        {"drawing that varies, told nothing", 60, 0, true, false, microseconds(4000), 61, microseconds(3000)},
+        {"presents that do not wait on a busy machine",
+         144,
+         144,
+         true,
+         false,
+         microseconds(1000),
+         145,
+         {},
+         true},
     };
     for (const Machine& machine : machines) {
-        SCOPED_TRACE(machine.name);
-        test::VirtualDisplay display(machine.hertz, machine.waitsForVsync, machine.drawing);
-        display.setDrawingSpread(machine.drawingSpread);
-        Counted counted(display);
-        FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
-        const FramePacer::Time start = display.now();
-        while (display.now() - start < 20s) schedule.drawNext(counted, [] { return false; });
+        for (unsigned seed = 1; seed <= kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << machine.name << ", run " << seed);
+            test::VirtualDisplay display(machine.hertz, machine.waitsForVsync, machine.drawing,
+                                         microseconds(600), seed);
+            display.setDrawingSpread(machine.drawingSpread);
+            if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
+            Counted counted(display);
+            FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
+            const FramePacer::Time start = display.now();
+            while (display.now() - start < 20s) schedule.drawNext(counted, [] { return false; });
 
-        EXPECT_NEAR(static_cast<double>(counted.frames), 20 * 60, 2);
-        EXPECT_NEAR(static_cast<double>(counted.shown.size()) / 20.0, machine.picturesASecond,
-                    machine.picturesASecond / 50);
+            EXPECT_NEAR(static_cast<double>(counted.frames), 20 * 60, 2);
+            EXPECT_NEAR(static_cast<double>(counted.shown.size()) / 20.0, machine.picturesASecond,
+                        machine.picturesASecond / 50);
+        }
     }
 }
 
@@ -278,37 +312,42 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         {"presents that do not wait", 144, 144, false, microseconds(1000)},
     };
     for (const Machine& machine : machines) {
-        SCOPED_TRACE(machine.name);
-        test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing);
-        if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
-        Counted timed(display);
-        timed.slowEvery = machine.slowEvery;
-        timed.slowBy = microseconds(40000);
-        const FramePacer::Time start = display.now();
-        FrameSchedule schedule(display, start, machine.toldHertz, true);
-        while (display.now() - start < 6s) {
-            if (machine.laterHertz > 0 && display.now() - start >= 2s &&
-                display.period() == 1s / machine.hertz)
-                display.setHertz(machine.laterHertz);
-            schedule.drawNext(timed, [] { return false; });
+        for (unsigned seed = 1; seed <= kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << machine.name << ", run " << seed);
+            test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing, microseconds(600),
+                                         seed);
+            if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
+            Counted timed(display);
+            timed.slowEvery = machine.slowEvery;
+            timed.slowBy = microseconds(40000);
+            const FramePacer::Time start = display.now();
+            FrameSchedule schedule(display, start, machine.toldHertz, true);
+            // The run ends on a picture that was not slow: the game catches up with a slow one at the next.
+            while (display.now() - start < 6s ||
+                   (timed.slowEvery > 0 && timed.drawn % timed.slowEvery == 0)) {
+                if (machine.laterHertz > 0 && display.now() - start >= 2s &&
+                    display.period() == 1s / machine.hertz)
+                    display.setHertz(machine.laterHertz);
+                schedule.drawNext(timed, [] { return false; });
+            }
+            // Each picture shows the game at the time it was drawn for: as far on as the time at which it was
+            // shown, but for the refreshes by which that was foretold wrong. Frames that ran twice would put
+            // it ahead for good.
+            double earlier = -1, ahead = 0;
+            int backward = 0, lastPictures = 0;
+            for (const Counted::Picture& picture : timed.shown) {
+                if (picture.gameFrames < earlier) ++backward;
+                earlier = picture.gameFrames;
+                if (display.now() - picture.at > 2s) continue;
+                ahead += picture.gameFrames - std::chrono::duration<double>(picture.at - start).count() * 60;
+                ++lastPictures;
+            }
+            EXPECT_EQ(backward, 0);
+            EXPECT_LT(ahead / lastPictures, 0.25) << "frames ahead over the last two seconds";
+            // Slow pictures stall the game for less than the frames that it catches up.
+            const double elapsed = std::chrono::duration<double>(display.now() - start).count() * 60;
+            EXPECT_NEAR(static_cast<double>(timed.frames), elapsed, 1.5);
         }
-        // Each picture shows the game at the time it was drawn for: as far on as the time at which it was
-        // shown, but for the refreshes by which that was foretold wrong. Frames that ran twice would put it
-        // ahead for good.
-        double earlier = -1, ahead = 0;
-        int backward = 0, lastPictures = 0;
-        for (const Counted::Picture& picture : timed.shown) {
-            if (picture.gameFrames < earlier) ++backward;
-            earlier = picture.gameFrames;
-            if (display.now() - picture.at > 2s) continue;
-            ahead += picture.gameFrames - std::chrono::duration<double>(picture.at - start).count() * 60;
-            ++lastPictures;
-        }
-        EXPECT_EQ(backward, 0);
-        EXPECT_LT(ahead / lastPictures, 0.25) << "frames ahead over the last two seconds";
-        // Slow pictures stall the game for less than the frames that it catches up.
-        const double elapsed = std::chrono::duration<double>(display.now() - start).count() * 60;
-        EXPECT_NEAR(static_cast<double>(timed.frames), elapsed, 1.5);
     }
 }
 

@@ -11,15 +11,19 @@ namespace test {
 
 /// A clock that moves only when the frame loop waits or presents, and a display that refreshes at `hertz`.
 /// Drawing takes `drawing`; waking and presenting come back late by up to `lateness`, by chance, as on a real
-/// machine. Without the vertical sync, presenting does not wait.
+/// machine. Without the vertical sync, presenting does not wait. Each `seed` gives another run of chance.
 class VirtualDisplay : public platform::LoopClock {
 public:
     using Time = platform::FramePacer::Time;
 
     VirtualDisplay(double hertz, bool vsync,
                    std::chrono::microseconds drawing = std::chrono::microseconds(1500),
-                   std::chrono::microseconds lateness = std::chrono::microseconds(600))
-        : period_(std::chrono::seconds(1) / hertz), vsync_(vsync), drawing_(drawing), lateness_(lateness) {}
+                   std::chrono::microseconds lateness = std::chrono::microseconds(600), unsigned seed = 7)
+        : period_(std::chrono::seconds(1) / hertz),
+          vsync_(vsync),
+          drawing_(drawing),
+          lateness_(lateness),
+          random_(seed) {}
 
     Time now() override { return time_; }
     void sleepUntil(Time time) override { time_ = std::max(time_, time) + lateness(); }
@@ -76,7 +80,7 @@ private:
     std::chrono::microseconds mostHiccup_{};
     Time refreshesFrom_{};
     Time time_ = Time{} + std::chrono::seconds(1);
-    std::mt19937 random_{7};
+    std::mt19937 random_;
 };
 
 } // namespace test
