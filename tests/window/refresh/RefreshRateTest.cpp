@@ -330,12 +330,14 @@ private:
 void together(const std::vector<std::unique_ptr<Copy>>& copies,
               const std::function<void(const Copy&)>& step) {
     std::vector<std::future<void>> steps;
+    steps.reserve(copies.size());
     for (const auto& copy : copies) steps.push_back(std::async(std::launch::async, step, std::cref(*copy)));
     for (std::future<void>& each : steps) each.get();
 }
 
 std::string whatHappenedTo(const std::vector<std::unique_ptr<Copy>>& copies) {
     std::vector<std::string> each;
+    each.reserve(copies.size());
     for (const auto& copy : copies) each.push_back(copy->whatHappened());
     return fmt::format("{}", fmt::join(each, "; "));
 }
@@ -364,6 +366,7 @@ TEST(RefreshRate, EachPictureShowsTheGameAtItsRefreshWhateverRateTheDisplayTells
     std::this_thread::sleep_for(1500ms);
 
     std::vector<std::size_t> beforeTheStage;
+    beforeTheStage.reserve(copies.size());
     for (const auto& copy : copies) beforeTheStage.push_back(copy->pictures().size());
     ASSERT_NO_THROW(together(copies, [](const Copy& copy) { copy.player().startEscape(); }))
         << whatHappenedTo(copies);
