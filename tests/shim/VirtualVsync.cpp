@@ -5,6 +5,9 @@
 //   VIRTUAL_VSYNC_HERTZ   the monitor's real rate, which replaces the display's own vertical sync; unset,
 //                         presenting is left as it is
 //   VIRTUAL_TOLD_HERTZ    the rate that the display modes tell; unset, they tell what they do
+//   VIRTUAL_CHANGED       a file; while it is there, the monitor runs at VIRTUAL_CHANGED_HERTZ instead, as
+//                         after a change of its mode that the display modes do not tell
+//   VIRTUAL_CHANGED_HERTZ that rate
 //   VIRTUAL_COVERED       a file; while it is there, presents come back at once, as from a window that is
 //                         covered
 //   VIRTUAL_PRESENT_LOG   a file that gets a record for each present: the refresh at which the picture was
@@ -45,6 +48,8 @@ double hertzFrom(const char* variable) {
 
 const double kVsyncHertz = hertzFrom("VIRTUAL_VSYNC_HERTZ");
 const double kToldHertz = hertzFrom("VIRTUAL_TOLD_HERTZ");
+const double kChangedHertz = hertzFrom("VIRTUAL_CHANGED_HERTZ");
+const char* const kChanged = std::getenv("VIRTUAL_CHANGED");
 const char* const kCovered = std::getenv("VIRTUAL_COVERED");
 const Clock::time_point kEpoch = Clock::now();
 
@@ -63,16 +68,17 @@ int logFile() {
     return file;
 }
 
-/// The next refresh of the virtual monitor at `time` or after it.
-Clock::time_point nextRefresh(Clock::time_point time) {
-    const std::chrono::duration<double> period(1 / kVsyncHertz);
-    const double refreshes = std::ceil((time - kEpoch) / period);
-    return kEpoch + std::chrono::duration_cast<Clock::duration>(refreshes * period);
+bool exists(const char* file) {
+    struct stat status {};
+    return file && stat(file, &status) == 0;
 }
 
-bool covered() {
-    struct stat status {};
-    return kCovered && stat(kCovered, &status) == 0;
+/// The next refresh of the virtual monitor at `time` or after it.
+Clock::time_point nextRefresh(Clock::time_point time) {
+    const std::chrono::duration<double> period(
+        1 / (kChangedHertz > 0 && exists(kChanged) ? kChangedHertz : kVsyncHertz));
+    const double refreshes = std::ceil((time - kEpoch) / period);
+    return kEpoch + std::chrono::duration_cast<Clock::duration>(refreshes * period);
 }
 
 /// The part of the picture that is read back, as it is about to be shown.
@@ -117,7 +123,7 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     present(renderer);
     // The picture reaches the screen at the first refresh after it is done.
     Clock::time_point shown = Clock::now();
-    if (kVsyncHertz > 0 && !covered()) {
+    if (kVsyncHertz > 0 && !exists(kCovered)) {
         shown = nextRefresh(shown);
         std::this_thread::sleep_until(shown);
     }

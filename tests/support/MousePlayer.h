@@ -16,6 +16,9 @@ public:
     /// the saved texts that the program will start from, by name.
     explicit MousePlayer(const VirtualScreen& screen, game::StageId stage = game::StageId::Stage_1,
                          const std::map<std::string, std::string>& records = {});
+    /// Finds its way on `screen` as `rehearsed` learned it.
+    MousePlayer(const VirtualScreen& screen, const MousePlayer& rehearsed)
+        : screen_(screen), landmarks_(rehearsed.landmarks_) {}
 
     /// From the launch or from the title.
     void goToMenu() const;

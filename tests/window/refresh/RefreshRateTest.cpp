@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -26,6 +29,9 @@ using namespace std::chrono_literals;
 
 /// A monitor at a rate that the machine can draw at, which is not the 60 Hz that desktops tell by default.
 constexpr int kRefreshHertz = 75;
+/// The rate of the monitors of the copies told a wrong rate or none until they change to that one, as a
+/// desktop's other monitor may have.
+constexpr int kFirstHertz = 50;
 /// A band of the pipe along the bottom of the first stage, between the panels of the display, where only the
 /// stage's nearest layer shows.
 constexpr int kBandX = 260;
@@ -39,6 +45,12 @@ constexpr double kSpeed =
 /// after the stage's loading, until before the hero, who is not played, can come to grief.
 constexpr double kSettle = 0.5;
 constexpr double kMeasured = 3.5;
+/// How much further off their way to the screen half the pictures of a copy told a wrong rate or none may be
+/// than half those of the copy told the truth, in refreshes, for each refresh that a picture of the copy told
+/// the truth was on its way on average: where the machine is too busy to draw at each refresh, a pacer that
+/// has to find the rate has fewer presents a refresh apart to go by. Reading the scroll back is good to a
+/// hundredth of a refresh.
+constexpr double kMargin = 0.06;
 
 /// A picture as the preloaded library noted it, with times in seconds.
 struct Picture {
@@ -145,26 +157,10 @@ Track trackOf(const std::vector<Picture>& pictures) {
     return track;
 }
 
-/// How evenly the pictures of a stage showed its motion at the refreshes at which they were shown.
-struct Evenness {
-    /// Where the stage began to move, from the pictures that the log holds after the click.
-    std::optional<std::size_t> start;
-    /// How many pictures were measured, and over how long.
-    std::size_t pictures = 0;
-    double span = 0;
-    /// The mean speed over that time, against that of play.
-    double speed = 0;
-    /// How far the pictures were from steady motion, in pixels: half of them, nine in ten, and the worst.
-    double median = 0;
-    double mostly = 0;
-    double worst = 0;
-};
-
-Evenness evennessOf(const std::vector<Picture>& pictures) {
-    Evenness evenness;
-    const Track track = trackOf(pictures);
-    // The first picture from which the band is followed as it moves on at the speed of play for a while.
-    for (std::size_t i = 0; i < pictures.size() && !evenness.start; ++i) {
+/// The first picture from which the band is followed as it moves on at the speed of play for a while: where
+/// the stage began to move.
+std::optional<std::size_t> startOf(const std::vector<Picture>& pictures, const Track& track) {
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
         std::size_t j = i;
         while (j < pictures.size() && track.since[j] == track.since[i] &&
                pictures[j].shownAt < pictures[i].shownAt + kSettle)
@@ -172,147 +168,254 @@ Evenness evennessOf(const std::vector<Picture>& pictures) {
         if (j == pictures.size()) break;
         const double speed =
             (track.scroll[j] - track.scroll[i]) / (pictures[j].shownAt - pictures[i].shownAt);
-        if (track.since[j] == track.since[i] && std::abs(speed / kSpeed - 1) < 0.1) evenness.start = i;
+        if (track.since[j] == track.since[i] && std::abs(speed / kSpeed - 1) < 0.1) return i;
     }
-    if (!evenness.start) return evenness;
+    return {};
+}
 
-    std::size_t first = *evenness.start;
-    const double from = pictures[first].shownAt + kSettle;
+/// How steadily the pictures of one copy showed the motion of the stage over the time measured.
+struct Steadiness {
+    std::size_t pictures = 0;
+    /// From the first picture measured to the last, in seconds.
+    double span = 0;
+    /// The mean speed over that time, against that of play.
+    double speed = 0;
+    /// How many refreshes a picture was on its way to the screen, on average: 1 where each refresh showed a
+    /// picture of its own.
+    double refreshesPerPicture = 0;
+    /// How far the time that each picture was drawn for was from the refreshes of its way to the screen, in
+    /// refreshes, at most a half for each picture: on average, and for half of them at most. The second does
+    /// not grow with the few pictures that come out badly now and then on a busy machine, told the truth or
+    /// not, which can double the first.
+    double off = 0;
+    double halfOff = 0;
+};
+
+/// A picture is on its way from the refresh at which the picture before it was shown to the one at which it
+/// is shown itself: one refresh, or more where the machine was too busy to make it. It should be drawn for
+/// one of those refreshes, so that it shows the game as it stands when it is shown, or a whole number of
+/// refreshes before, and not in between. Its delay, from the time that it was drawn for to the refresh at
+/// which it was shown, then differs from the pacer's by a whole number of refreshes, from none to one less
+/// than those of its way. The time that a picture was drawn for is the scroll that it shows over the speed
+/// of play. The pacer's delay stays the same but for frames that a stall drops: it is taken as the one that
+/// best fits the pictures of the half second around. So a picture that misses its refresh counts nothing,
+/// however busy the machine, and pictures drawn for the refreshes of another rate count up to a half.
+Steadiness steadinessOf(const std::vector<Picture>& pictures, const Track& track, std::size_t start,
+                        double from, double to) {
+    constexpr double kRefresh = 1.0 / kRefreshHertz;
+    constexpr double kAround = 0.25;
+    constexpr double kMostOff = 0.5;
+    std::size_t first = std::max<std::size_t>(start, 1);
     while (first < pictures.size() && pictures[first].shownAt < from) ++first;
     std::size_t end = first;
-    while (end < pictures.size() && track.since[end] == track.since[*evenness.start] &&
-           pictures[end].shownAt <= from + kMeasured)
+    while (end < pictures.size() && track.since[end] == track.since[start] && pictures[end].shownAt <= to)
         ++end;
-    evenness.pictures = end - first;
-    if (evenness.pictures < 2) return evenness;
-    evenness.span = pictures[end - 1].shownAt - pictures[first].shownAt;
+    Steadiness steadiness;
+    steadiness.pictures = end - first;
+    if (steadiness.pictures < 2) return steadiness;
+    steadiness.span = pictures[end - 1].shownAt - pictures[first].shownAt;
+    steadiness.speed = (track.scroll[end - 1] - track.scroll[first]) / steadiness.span / kSpeed;
+    steadiness.refreshesPerPicture =
+        steadiness.span / kRefresh / static_cast<double>(steadiness.pictures - 1);
 
-    // Steady motion keeps the scroll less the speed times the time shown the same, here against its median
-    // over the half second around each picture, which a change of game time that lasts, as after a stall,
-    // moves too. A picture that the machine finished too late for its refresh was drawn for one that came
-    // before: it may have been meant for any refresh since the picture before it was shown.
-    const double refresh = 1.0 / kRefreshHertz;
-    std::vector<double> lag;
-    for (std::size_t i = first; i < end; ++i) lag.push_back(track.scroll[i] - kSpeed * pictures[i].shownAt);
-    // The least-squares line through them, so that the pictures at either end do not decide the speed.
-    double meanT = 0;
-    double meanLag = 0;
-    for (std::size_t i = first; i < end; ++i) {
-        meanT += pictures[i].shownAt / static_cast<double>(evenness.pictures);
-        meanLag += lag[i - first] / static_cast<double>(evenness.pictures);
-    }
-    double covariance = 0;
-    double variance = 0;
-    for (std::size_t i = first; i < end; ++i) {
-        covariance += (pictures[i].shownAt - meanT) * (lag[i - first] - meanLag);
-        variance += (pictures[i].shownAt - meanT) * (pictures[i].shownAt - meanT);
-    }
-    evenness.speed = 1 + covariance / variance / kSpeed;
-    std::vector<double> deviations;
-    for (std::size_t i = first + 1; i < end; ++i) {
-        std::vector<double> around;
-        for (std::size_t j = first; j < end; ++j) {
-            if (std::abs(pictures[j].shownAt - pictures[i].shownAt) <= 0.25) around.push_back(lag[j - first]);
-        }
-        const auto middle = around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2);
-        std::nth_element(around.begin(), middle, around.end());
-        const double refreshesLater = std::round((pictures[i].shownAt - pictures[i - 1].shownAt) / refresh);
-        double least = std::abs(lag[i - first] - *middle);
-        for (double late = 1; late < refreshesLater; ++late)
-            least = std::min(least, std::abs(lag[i - first] + kSpeed * refresh * late - *middle));
-        deviations.push_back(least);
-    }
-    if (deviations.empty()) return evenness;
-    std::ranges::sort(deviations);
-    evenness.median = deviations[deviations.size() / 2];
-    evenness.mostly = deviations[deviations.size() * 9 / 10];
-    evenness.worst = deviations.back();
-    return evenness;
-}
-
-/// The real program on a monitor whose presents wait for its refresh, while the display tells the truth, 60
-/// Hz or nothing, as many desktops do. Its window is covered for a while on the way, as a player's may be,
-/// and presents come back at once meanwhile. Each picture should show the game at the time at which it was
-/// shown, as evenly as where the rate told is true. Part of each picture is read back as it is presented, and
-/// the motion measured from the start of the first stage, whose nearest layer scrolls steadily.
-std::string figuresOf(const Evenness& evenness) {
-    return fmt::format(
-        "{} pictures over {:.2f} s at {:.3f} times the speed of play; half were off by {:.2f} px "
-        "at most, nine in ten by {:.2f} px, the worst by {:.2f} px",
-        evenness.pictures, evenness.span, evenness.speed, evenness.median, evenness.mostly, evenness.worst);
-}
-
-/// One run of the real program on the monitor told `told` Hz: how evenly the first stage moved.
-void measure(const VirtualScreen& screen, const MousePlayer& player, int told, Evenness& evenness) {
-    SCOPED_TRACE(fmt::format("{} Hz told {} Hz", kRefreshHertz, told));
-    const TemporaryFolder home;
-    const fs::path log = home.path() / "presents";
-    const fs::path covered = home.path() / "covered";
-    Process game(fmt::format(
-        "env -i HOME='{0}' DISPLAY={1} SDL_AUDIODRIVER=dummy LD_PRELOAD='{2}' VIRTUAL_VSYNC_HERTZ={3} "
-        "VIRTUAL_TOLD_HERTZ={4} VIRTUAL_PRESENT_LOG='{5}' VIRTUAL_COVERED='{6}' "
-        "VIRTUAL_READ_AREA={7},{8},{9},{10} '{11}/brakko' 2>'{0}/errors'",
-        home.path().string(), screen.name(), BRAKKO_VIRTUAL_VSYNC, kRefreshHertz, told, log.string(),
-        covered.string(), kBandX, kBandY, kBandWidth, kBandHeight, BRAKKO_ASSET_DIR));
-    const auto whatHappened = [&] {
-        const std::vector<Picture> all = picturesIn(log);
-        return fmt::format(
-            "{} pictures were presented over {:.1f} s, and the program {}; it said: {}", all.size(),
-            all.empty() ? 0.0 : all.back().shownAt - all.front().shownAt,
-            game.running() ? "runs" : "has ended",
-            std::string(std::istreambuf_iterator<char>(std::ifstream(home.path() / "errors").rdbuf()), {}));
+    // In refreshes.
+    struct Way {
+        double delay;
+        int refreshes;
     };
-    ASSERT_NO_THROW(player.goToMenu()) << whatHappened();
-    home.write(covered.filename(), "");
+    std::vector<Way> ways;
+    for (std::size_t i = first; i < end; ++i) {
+        const double way = (pictures[i].shownAt - pictures[i - 1].shownAt) / kRefresh;
+        ways.push_back({(pictures[i].shownAt - track.scroll[i] / kSpeed) / kRefresh,
+                        static_cast<int>(std::lround(way))});
+    }
+    const auto offBy = [](const Way& way, double pacerDelay) {
+        const double late = way.delay - pacerDelay;
+        if (late < 0) return -late;
+        if (late > way.refreshes - 1) return late - way.refreshes + 1;
+        return std::abs(late - std::round(late));
+    };
+    std::vector<double> offs;
+    for (std::size_t i = 0; i < ways.size(); ++i) {
+        std::size_t aroundFirst = i;
+        while (aroundFirst > 0 &&
+               pictures[first + aroundFirst - 1].shownAt >= pictures[first + i].shownAt - kAround)
+            --aroundFirst;
+        std::size_t aroundEnd = i + 1;
+        while (aroundEnd < ways.size() &&
+               pictures[first + aroundEnd].shownAt <= pictures[first + i].shownAt + kAround)
+            ++aroundEnd;
+        const auto offAround = [&](double pacerDelay) {
+            double sum = 0;
+            for (std::size_t j = aroundFirst; j < aroundEnd; ++j) sum += offBy(ways[j], pacerDelay);
+            return sum;
+        };
+        // The sum is least at a delay at which one of the pictures was drawn for a refresh of its way.
+        double best = ways[i].delay;
+        double leastOff = offAround(best);
+        for (std::size_t j = aroundFirst; j < aroundEnd; ++j) {
+            for (int late = 0; late < ways[j].refreshes; ++late) {
+                if (const double off = offAround(ways[j].delay - late); off < leastOff) {
+                    best = ways[j].delay - late;
+                    leastOff = off;
+                }
+            }
+        }
+        offs.push_back(std::min(offBy(ways[i], best), kMostOff));
+    }
+    for (const double off : offs) steadiness.off += off / static_cast<double>(offs.size());
+    const auto middle = offs.begin() + static_cast<std::ptrdiff_t>(offs.size() / 2);
+    std::nth_element(offs.begin(), middle, offs.end());
+    steadiness.halfOff = *middle;
+    return steadiness;
+}
+
+std::string figuresOf(const Steadiness& steadiness) {
+    return fmt::format(
+        "{} pictures over {:.2f} s, {:.2f} refreshes each, at {:.3f} times the speed of play, "
+        "drawn {:.3f} of a refresh off their way to the screen on average, half of them {:.3f} at most",
+        steadiness.pictures, steadiness.span, steadiness.refreshesPerPicture, steadiness.speed,
+        steadiness.off, steadiness.halfOff);
+}
+
+/// A copy of the real program on a virtual screen of its own, whose presents wait for the refresh of a
+/// monitor at `hertz` and then, once it has changed, at `kRefreshHertz`, while its display tells `told` Hz, 0
+/// for none. Where it is `covered`, its window is covered from the launch on, so that presents come back at
+/// once until it is shown.
+class Copy {
+public:
+    /// Its player learns the way from `rehearsed`, or rehearses it where that is empty.
+    Copy(int told, int hertz, bool covered, const MousePlayer* rehearsed)
+        : told_(told),
+          player_(rehearsed ? MousePlayer(screen_, *rehearsed) : MousePlayer(screen_)),
+          game_(launch(hertz, covered)) {}
+
+    int told() const { return told_; }
+    const MousePlayer& player() const { return player_; }
+    std::vector<Picture> pictures(std::size_t first = 0) const {
+        return picturesIn(home_.path() / "presents", first);
+    }
+
+    void show() const { fs::remove(home_.path() / "covered"); }
+    void changeTheMonitor() const { home_.write("changed", ""); }
+
+    std::string whatHappened() {
+        const std::vector<Picture> all = pictures();
+        return fmt::format(
+            "told {} Hz, {} pictures were presented over {:.1f} s, and the program {}; it said: {}", told_,
+            all.size(), all.empty() ? 0.0 : all.back().shownAt - all.front().shownAt,
+            game_.running() ? "runs" : "has ended",
+            std::string(std::istreambuf_iterator<char>(std::ifstream(home_.path() / "errors").rdbuf()), {}));
+    }
+
+    bool running() { return game_.running(); }
+
+private:
+    std::string launch(int hertz, bool covered) const {
+        if (covered) home_.write("covered", "");
+        return fmt::format(
+            "env -i HOME='{0}' DISPLAY={1} SDL_AUDIODRIVER=dummy LD_PRELOAD='{2}' VIRTUAL_VSYNC_HERTZ={3} "
+            "VIRTUAL_CHANGED='{0}/changed' VIRTUAL_CHANGED_HERTZ={4} VIRTUAL_TOLD_HERTZ={5} "
+            "VIRTUAL_COVERED='{0}/covered' VIRTUAL_PRESENT_LOG='{0}/presents' "
+            "VIRTUAL_READ_AREA={6},{7},{8},{9} "
+            "'{10}/brakko' 2>'{0}/errors'",
+            home_.path().string(), screen_.name(), BRAKKO_VIRTUAL_VSYNC, hertz, kRefreshHertz, told_, kBandX,
+            kBandY, kBandWidth, kBandHeight, BRAKKO_ASSET_DIR);
+    }
+
+    int told_;
+    VirtualScreen screen_;
+    MousePlayer player_;
+    TemporaryFolder home_;
+    Process game_;
+};
+
+/// Has each of the copies take the same step at the same time, as a player of each would.
+void together(const std::vector<std::unique_ptr<Copy>>& copies,
+              const std::function<void(const Copy&)>& step) {
+    std::vector<std::future<void>> steps;
+    steps.reserve(copies.size());
+    for (const auto& copy : copies) steps.push_back(std::async(std::launch::async, step, std::cref(*copy)));
+    for (std::future<void>& each : steps) each.get();
+}
+
+std::string whatHappenedTo(const std::vector<std::unique_ptr<Copy>>& copies) {
+    std::vector<std::string> each;
+    each.reserve(copies.size());
+    for (const auto& copy : copies) each.push_back(copy->whatHappened());
+    return fmt::format("{}", fmt::join(each, "; "));
+}
+
+/// The real program on a monitor whose presents wait for its refresh, while the display tells 60 Hz or
+/// nothing, as many desktops do, beside a copy that is told the truth: three copies at once, each on a
+/// screen of its own, so that whatever else the machine does meanwhile it does to all three. The two that
+/// are told a wrong rate or none have their windows covered until the menu shows, as a window may open
+/// behind another, and presents come back at once meanwhile; once shown, their monitors change from 50 Hz
+/// to the rate of the one told the truth, with no word to the program, so that the pacer finds whether
+/// presents wait, and the refresh, anew. Part of each picture is read back as it is presented, and the
+/// motion of the first stage, whose nearest layer scrolls steadily, is measured over the same time in each
+/// copy. Each picture should show the game at a refresh of its way to the screen, as closely as where the
+/// rate told is true.
+TEST(RefreshRate, EachPictureShowsTheGameAtItsRefreshWhateverRateTheDisplayTells) {
+    std::vector<std::unique_ptr<Copy>> copies;
+    copies.push_back(std::make_unique<Copy>(kRefreshHertz, kRefreshHertz, false, nullptr));
+    for (const int told : {60, 0})
+        copies.push_back(std::make_unique<Copy>(told, kFirstHertz, true, &copies.front()->player()));
+
+    ASSERT_NO_THROW(together(copies, [](const Copy& copy) { copy.player().goToMenu(); }))
+        << whatHappenedTo(copies);
+    for (const auto& copy : copies) copy->show();
     std::this_thread::sleep_for(1500ms);
-    fs::remove(covered);
+    for (const auto& copy : copies) copy->changeTheMonitor();
     std::this_thread::sleep_for(1500ms);
 
-    const std::size_t beforeTheStage = picturesIn(log).size();
-    ASSERT_NO_THROW(player.startEscape()) << whatHappened();
+    std::vector<std::size_t> beforeTheStage;
+    beforeTheStage.reserve(copies.size());
+    for (const auto& copy : copies) beforeTheStage.push_back(copy->pictures().size());
+    ASSERT_NO_THROW(together(copies, [](const Copy& copy) { copy.player().startEscape(); }))
+        << whatHappenedTo(copies);
+
+    // The time measured begins a while after the last of the stages has begun to move, when each pacer has
+    // found the rhythm again after the stage's loading, and ends before the hero, who is not played, can come
+    // to grief.
+    std::vector<Steadiness> steadiness(copies.size());
     ASSERT_TRUE(eventually([&] {
         std::this_thread::sleep_for(500ms);
-        const std::vector<Picture> pictures = picturesIn(log, beforeTheStage);
-        const Evenness seen = evennessOf(pictures);
-        if (!seen.start || pictures.back().shownAt < pictures[*seen.start].shownAt + kSettle + kMeasured)
-            return false;
-        evenness = seen;
-        return true;
-    })) << "the first stage never scrolled steadily; "
-        << whatHappened();
-    std::cout << fmt::format("told {} Hz: {}\n", told, figuresOf(evenness));
-    // The band is followed only while the pictures match it where the speed of play would have moved it.
-    ASSERT_GT(evenness.span, kMeasured - 0.1)
-        << "the motion could not be followed; " << figuresOf(evenness) << "; " << whatHappened();
-    // A busy machine may drop frames after a stall, but game time never runs ahead of the clock.
-    EXPECT_LT(evenness.speed, 1.03) << "game time ran ahead; " << figuresOf(evenness);
-    EXPECT_TRUE(game.running()) << whatHappened();
-}
-
-/// The real program on a monitor whose presents wait for its refresh, while the display tells the truth, 60
-/// Hz or nothing, as many desktops do. Its window is covered for a while on the way, as a player's may be,
-/// and presents come back at once meanwhile. Each picture should show the game at the time at which it was
-/// shown, as evenly as where the rate told is true. Part of each picture is read back as it is presented, and
-/// the motion measured from the start of the first stage, whose nearest layer scrolls steadily. Other work on
-/// the machine may come and go between two runs, so a run that falls short is tried again, each time beside a
-/// new run told the truth; a pacer that misjudges the refresh falls short every time.
-TEST(RefreshRate, TheProgramDrawsAtTheRefreshOfAMonitorThatTellsAWrongRateOrNone) {
-    constexpr int kTries = 3;
-    const VirtualScreen screen;
-    const MousePlayer player(screen);
-    for (const int told : {60, 0}) {
-        std::vector<std::string> tries;
-        for (int attempt = 0; attempt < kTries; ++attempt) {
-            Evenness truth;
-            Evenness evenness;
-            ASSERT_NO_FATAL_FAILURE(measure(screen, player, kRefreshHertz, truth));
-            ASSERT_NO_FATAL_FAILURE(measure(screen, player, told, evenness));
-            if (evenness.mostly < 2 * truth.mostly + 0.5) break;
-            tries.push_back(fmt::format("{}, where told the truth nine in ten were off by {:.2f} px at most",
-                                        figuresOf(evenness), truth.mostly));
+        std::vector<std::vector<Picture>> pictures;
+        std::vector<Track> tracks;
+        std::vector<std::size_t> starts;
+        double from = 0;
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            pictures.push_back(copies[i]->pictures(beforeTheStage[i]));
+            tracks.push_back(trackOf(pictures.back()));
+            const std::optional<std::size_t> start = startOf(pictures.back(), tracks.back());
+            if (!start) return false;
+            starts.push_back(*start);
+            from = std::max(from, pictures.back()[*start].shownAt + kSettle);
         }
-        EXPECT_LT(tries.size(), kTries)
-            << fmt::format("told {} Hz, every time: {}", told, fmt::join(tries, "; "));
+        for (const std::vector<Picture>& each : pictures) {
+            if (each.back().shownAt < from + kMeasured) return false;
+        }
+        for (std::size_t i = 0; i < copies.size(); ++i)
+            steadiness[i] = steadinessOf(pictures[i], tracks[i], starts[i], from, from + kMeasured);
+        return true;
+    })) << "the first stage never scrolled steadily in each copy; "
+        << whatHappenedTo(copies);
+
+    const Steadiness& truth = steadiness.front();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(fmt::format("{} Hz told {} Hz", kRefreshHertz, copies[i]->told()));
+        std::cout << fmt::format("told {} Hz: {}\n", copies[i]->told(), figuresOf(steadiness[i]))
+                  << std::flush;
+        // The band is followed only while the pictures match it where the speed of play would have moved it.
+        EXPECT_GT(steadiness[i].span, kMeasured - 0.1)
+            << "the motion could not be followed; " << figuresOf(steadiness[i]);
+        // A busy machine may drop frames after a stall, but game time never runs ahead of the clock.
+        EXPECT_LT(steadiness[i].speed, 1.03) << "game time ran ahead; " << figuresOf(steadiness[i]);
+        EXPECT_TRUE(copies[i]->running()) << copies[i]->whatHappened();
+        if (i == 0) continue;
+        EXPECT_LT(steadiness[i].halfOff, truth.halfOff + kMargin * truth.refreshesPerPicture)
+            << figuresOf(steadiness[i]) << ", where told the truth " << figuresOf(truth);
     }
 }
 
