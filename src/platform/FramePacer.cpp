@@ -78,7 +78,10 @@ void RefreshPacer::restart(Time now) {
     waiting_ = vsync_;
     // Whether presents wait is not known yet: late pictures follow one another until it is.
     evidence_ = kSure / 2;
-    startFit();
+    fitted_.clear();
+    recent_.clear();
+    latencies_.clear();
+    misfits_ = 0;
     drawLate_ = false;
     origin_ = now;
     returned_ = now;
@@ -163,20 +166,13 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
         // What came back at once says nothing of the refresh: pictures are paced by the told one.
         period_ = told_;
     } else if (!waiting_ && evidence_ == 0) {
+        // The fit goes on from the told refresh: where the presents do not fit it, the line is lost.
         waiting_ = true;
-        startFit();
     }
 }
 
 RefreshPacer::Span RefreshPacer::middle() const {
     return middleOf({latencies_.begin(), latencies_.end()});
-}
-
-void RefreshPacer::startFit() {
-    fitted_.clear();
-    recent_.clear();
-    latencies_.clear();
-    misfits_ = 0;
 }
 
 void RefreshPacer::fitTo(Time now) {

@@ -79,8 +79,6 @@ private:
     };
 
     Time refreshAt(double refresh) const;
-    /// The refreshes are found anew from the next present on.
-    void startFit();
     void fitTo(Time now);
     void fitLine();
     void refit();
