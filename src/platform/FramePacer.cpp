@@ -249,7 +249,7 @@ void FrameSchedule::restart() {
 }
 
 void FrameSchedule::drawNext(Application& application, const std::function<bool()>& closing) {
-    if (refresh_.pacedByClock() || refresh_.drawAt() > clock_.now()) clock_.sleepUntil(refresh_.drawAt());
+    clock_.sleepUntil(refresh_.drawAt());
     const FramePacer::Time begun = clock_.now();
     const FramePacer::Time shownAt = refresh_.nextPictureAt();
     const int frames = frames_.takeDueFrames(shownAt);

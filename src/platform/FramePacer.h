@@ -125,6 +125,7 @@ class LoopClock {
 public:
     virtual ~LoopClock() = default;
     virtual FramePacer::Time now() = 0;
+    /// Comes back at once where `time` has passed.
     virtual void sleepUntil(FramePacer::Time time) = 0;
 };
 
