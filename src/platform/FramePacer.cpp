@@ -155,10 +155,9 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     const Span off = latency - middle();
     const bool moved = most - least <= late && std::chrono::abs(off) <= late / 2;
     // Begun late by about a refresh, or woken late by so much, it could as well have come back at the next
-    // refresh: that tells nothing, and the next picture is drawn late instead.
-    const bool tells = !moved || std::chrono::abs(off + late - refresh()) >= late / 2;
-    nextProbe_ = tells ? now + kProbeEvery : now;
-    if (!tells) return;
+    // refresh: that tells nothing, and the next picture is drawn late instead, since a late one is still due.
+    if (moved && std::chrono::abs(off + late - refresh()) < late / 2) return;
+    nextProbe_ = now + kProbeEvery;
     // One late picture that tells otherwise does not undo what several have shown.
     evidence_ = std::clamp(evidence_ + (moved ? 1 : -1), 0, kSure);
     if (waiting_ && evidence_ == kSure) {
