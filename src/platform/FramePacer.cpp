@@ -78,7 +78,10 @@ void RefreshPacer::restart(Time now) {
     waiting_ = vsync_;
     // Whether presents wait is not known yet: late pictures follow one another until it is.
     evidence_ = kSure / 2;
-    startFit();
+    fitted_.clear();
+    recent_.clear();
+    latencies_.clear();
+    misfits_ = 0;
     drawLate_ = false;
     origin_ = now;
     returned_ = now;
@@ -152,10 +155,9 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     const Span off = latency - middle();
     const bool moved = most - least <= late && std::chrono::abs(off) <= late / 2;
     // Begun late by about a refresh, or woken late by so much, it could as well have come back at the next
-    // refresh: that tells nothing, and the next picture is drawn late instead.
-    const bool tells = !moved || std::chrono::abs(off + late - refresh()) >= late / 2;
-    nextProbe_ = tells ? now + kProbeEvery : now;
-    if (!tells) return;
+    // refresh: that tells nothing, and the next picture is drawn late instead, since a late one is still due.
+    if (moved && std::chrono::abs(off + late - refresh()) < late / 2) return;
+    nextProbe_ = now + kProbeEvery;
     // One late picture that tells otherwise does not undo what several have shown.
     evidence_ = std::clamp(evidence_ + (moved ? 1 : -1), 0, kSure);
     if (waiting_ && evidence_ == kSure) {
@@ -163,20 +165,13 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
         // What came back at once says nothing of the refresh: pictures are paced by the told one.
         period_ = told_;
     } else if (!waiting_ && evidence_ == 0) {
+        // The fit goes on from the told refresh: where the presents do not fit it, the line is lost.
         waiting_ = true;
-        startFit();
     }
 }
 
 RefreshPacer::Span RefreshPacer::middle() const {
     return middleOf({latencies_.begin(), latencies_.end()});
-}
-
-void RefreshPacer::startFit() {
-    fitted_.clear();
-    recent_.clear();
-    latencies_.clear();
-    misfits_ = 0;
 }
 
 void RefreshPacer::fitTo(Time now) {
@@ -253,7 +248,7 @@ void FrameSchedule::restart() {
 }
 
 void FrameSchedule::drawNext(Application& application, const std::function<bool()>& closing) {
-    if (refresh_.pacedByClock() || refresh_.drawAt() > clock_.now()) clock_.sleepUntil(refresh_.drawAt());
+    clock_.sleepUntil(refresh_.drawAt());
     const FramePacer::Time begun = clock_.now();
     const FramePacer::Time shownAt = refresh_.nextPictureAt();
     const int frames = frames_.takeDueFrames(shownAt);

@@ -79,8 +79,6 @@ private:
     };
 
     Time refreshAt(double refresh) const;
-    /// The refreshes are found anew from the next present on.
-    void startFit();
     void fitTo(Time now);
     void fitLine();
     void refit();
@@ -127,6 +125,7 @@ class LoopClock {
 public:
     virtual ~LoopClock() = default;
     virtual FramePacer::Time now() = 0;
+    /// Comes back at once where `time` has passed.
     virtual void sleepUntil(FramePacer::Time time) = 0;
 };
 

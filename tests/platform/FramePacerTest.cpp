@@ -128,7 +128,7 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
     for (const FramePacer::Time end = display.now() + std::chrono::round<FramePacer::Time::duration>(span);
          display.now() < end; ++shown.pictures) {
         if (pacer.pacedByClock()) ++shown.heldBack;
-        if (pacer.pacedByClock() || pacer.drawAt() > display.now()) display.sleepUntil(pacer.drawAt());
+        display.sleepUntil(pacer.drawAt());
         const FramePacer::Time begun = display.now();
         const FramePacer::Time foretold = pacer.nextPictureAt();
         const std::chrono::duration<double> off = display.present() - foretold;
@@ -236,7 +236,7 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         {"a vertical sync that does not wait", 144, 144, true, false, microseconds(1000), 144},
         {"no vertical sync", 75, 75, false, false, microseconds(1000), 75},
         {"too slow for the refresh, with vsync", 144, 144, true, true, microseconds(9000), 72},
-        {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9300},
+        {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9000},
         {"a rhythm of two refreshes, told nothing", 144, 0, true, true, microseconds(9000), 72},
         {"a 480 Hz monitor", 480, 480, true, true, microseconds(500), 480},
         {"a 540 Hz monitor that says nothing of its rate", 540, 0, true, true, microseconds(500), 540},

@@ -26,7 +26,10 @@ public:
           random_(seed) {}
 
     Time now() override { return time_; }
-    void sleepUntil(Time time) override { time_ = std::max(time_, time) + lateness(); }
+    /// A time that has passed is not waited for, and the clock comes back at once.
+    void sleepUntil(Time time) override {
+        if (time > time_) time_ = time + lateness();
+    }
 
     /// Draws and presents a picture, and returns when it reaches the screen.
     Time present() {
