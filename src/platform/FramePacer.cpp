@@ -132,17 +132,17 @@ void RefreshPacer::presented(Time begun, Time now) {
     // Where the refresh is not known, late by no more than half the latency: later, a picture whose present
     // waits comes back at the next refresh about as long after its beginning as the others.
     delay_ = std::chrono::round<Time::duration>(
-        std::min((most - least) * kNoise, refresh() * (lineLost() ? 0.5 : kMostLate)));
+        std::min((most - least) * kNoise, refresh() * (refreshKnown() ? kMostLate : 0.5)));
 }
 
-bool RefreshPacer::lineLost() const {
-    return waiting_ && fitted_.size() < kLost;
+bool RefreshPacer::refreshKnown() const {
+    return !waiting_ || fitted_.size() >= kLost;
 }
 
 RefreshPacer::Span RefreshPacer::refresh() const {
     // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
     // the return of a present that waits comes back a refresh later.
-    return lineLost() ? middle() : period_;
+    return refreshKnown() ? period_ : middle();
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
@@ -200,6 +200,7 @@ void RefreshPacer::fitTo(Time now) {
     while (now - fitted_.front().at > kFitSpan) fitted_.pop_front();
     fitLine();
 }
+
 void RefreshPacer::fitLine() {
     if (fitted_.size() < 2) {
         origin_ = fitted_.back().at -

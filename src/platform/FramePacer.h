@@ -85,8 +85,9 @@ private:
     void judge(Span late, Span latency, Time now);
     /// The middle one of the last latencies.
     Span middle() const;
-    /// Whether presents are meant to wait but have not fitted the line for a while.
-    bool lineLost() const;
+    /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
+    /// once as many presents have fitted the line as it takes to lose it.
+    bool refreshKnown() const;
     /// The time between refreshes as far as it is known.
     Span refresh() const;
 
