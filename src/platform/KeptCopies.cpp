@@ -46,14 +46,15 @@ KeptCopies::KeptCopies(fs::path file) : file_(std::move(file)) {
 }
 
 KeptCopies::Place KeptCopies::placeFor(const std::optional<std::string>& text) const {
-    if (numbers_.empty()) return {at(1)};
+    if (numbers_.empty()) return {1, at(1)};
+    const long newest = numbers_.back();
     // A longer copy is not read, as it cannot hold the same.
-    if (text && textOf(at(numbers_.back()), text->size()) == text) return {at(numbers_.back()), true};
-    return {at(numbers_.back() + 1)};
+    if (text && textOf(at(newest), text->size()) == text) return {newest, at(newest), true};
+    return {newest + 1, at(newest + 1)};
 }
 
 void KeptCopies::added(const Place& place) {
-    if (!place.same) numbers_.push_back(numbers_.empty() ? 1 : numbers_.back() + 1);
+    if (!place.same) numbers_.push_back(place.number);
     for (; numbers_.size() > kMost; numbers_.erase(numbers_.begin())) {
         const fs::path old = at(numbers_.front());
         std::error_code error;

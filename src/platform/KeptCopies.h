@@ -17,6 +17,7 @@ public:
 
     /// Where a copy goes.
     struct Place {
+        long number;
         std::filesystem::path path;
         /// It is the newest copy, which holds the same text already.
         bool same = false;
