@@ -127,12 +127,11 @@ void RefreshPacer::presented(Time begun, Time now) {
     // Until the evidence settles, one late picture follows another; then one a second.
     const bool settled = evidence_ == 0 || evidence_ == kSure;
     if (!vsync_ || (settled && now < nextProbe_) || latencies_.size() < kRecent) return;
-    const auto [least, most] = std::ranges::minmax(latencies_);
     drawLate_ = true;
     // Where the refresh is not known, late by no more than half the latency: later, a picture whose present
     // waits comes back at the next refresh about as long after its beginning as the others.
     delay_ = std::chrono::round<Time::duration>(
-        std::min((most - least) * kNoise, refresh() * (refreshKnown() ? kMostLate : 0.5)));
+        std::min(spread() * kNoise, refresh() * (refreshKnown() ? kMostLate : 0.5)));
 }
 
 bool RefreshPacer::refreshKnown() const {
@@ -151,9 +150,8 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // as long after its beginning as the others. It has moved where it is within half the delay of their
     // middle one; where they are spread wider than the delay, as when presents wait on a busy machine, or
     // when pictures paced by the clock wait for the refresh again, it has not.
-    const auto [least, most] = std::ranges::minmax(latencies_);
     const Span off = latency - middle();
-    const bool moved = most - least <= late && std::chrono::abs(off) <= late / 2;
+    const bool moved = spread() <= late && std::chrono::abs(off) <= late / 2;
     // Begun late by about a refresh, or woken late by so much, it could as well have come back at the next
     // refresh: that tells nothing, and the next picture is drawn late instead, since a late one is still due.
     if (moved && std::chrono::abs(off + late - refresh()) < late / 2) return;
@@ -172,6 +170,11 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
 
 RefreshPacer::Span RefreshPacer::middle() const {
     return middleOf({latencies_.begin(), latencies_.end()});
+}
+
+RefreshPacer::Span RefreshPacer::spread() const {
+    const auto [least, most] = std::ranges::minmax(latencies_);
+    return most - least;
 }
 
 void RefreshPacer::fitTo(Time now) {

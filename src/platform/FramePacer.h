@@ -83,8 +83,9 @@ private:
     void fitLine();
     void refit();
     void judge(Span late, Span latency, Time now);
-    /// The middle one of the last latencies.
+    /// The middle one of the last latencies, and how far the least is from the most.
     Span middle() const;
+    Span spread() const;
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
     /// once as many presents have fitted the line as it takes to lose it.
     bool refreshKnown() const;
