@@ -61,14 +61,15 @@ Foretold foretell(unsigned seed, double hertz, double toldHertz, double laterHer
     // Where the refresh is short, the machine draws and presents fast enough for it.
     const bool fast = std::max(hertz, laterHertz) > 400;
     test::VirtualDisplay display(hertz, true, std::chrono::microseconds(fast ? 500 : 1500),
-                                 std::chrono::microseconds(fast ? 200 : 600), seed);
+                                 std::chrono::microseconds(fast ? 200 : 600));
+    display.setSeed(seed);
     const FramePacer::Time start = display.now();
     RefreshPacer pacer(start, toldHertz, true);
     bool changed = false;
     Foretold foretold;
     while (display.now() - start < 4s) {
         const bool late = pacer.drawAt() > display.now();
-        if (late) display.sleepUntil(pacer.drawAt());
+        display.sleepUntil(pacer.drawAt());
         const FramePacer::Time begun = display.now();
         const FramePacer::Time expected = pacer.nextPictureAt();
         const FramePacer::Time shown = display.present();
@@ -142,8 +143,8 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
     for (const double told : {60.0, 0.0, 144.0}) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << "told " << told << ", run " << seed);
-            test::VirtualDisplay display(144, true, std::chrono::microseconds(1500),
-                                         std::chrono::microseconds(600), seed);
+            test::VirtualDisplay display(144, true);
+            display.setSeed(seed);
             // Woken late by up to most of a refresh, the program draws a picture whose present comes back a
             // moment after the last.
             display.setHiccups(0.2, std::chrono::microseconds(6500));
@@ -163,8 +164,8 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     for (const double seconds : {3.0, 3.5, 4.5}) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s, run " << seed);
-            test::VirtualDisplay display(144, true, std::chrono::microseconds(1500),
-                                         std::chrono::microseconds(600), seed);
+            test::VirtualDisplay display(144, true);
+            display.setSeed(seed);
             RefreshPacer pacer(display.now(), 60, true);
             EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
             // A window that is covered may have its presents come back at once: they are paced at the told
@@ -269,8 +270,8 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
     for (const Machine& machine : machines) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << machine.name << ", run " << seed);
-            test::VirtualDisplay display(machine.hertz, machine.waitsForVsync, machine.drawing,
-                                         microseconds(600), seed);
+            test::VirtualDisplay display(machine.hertz, machine.waitsForVsync, machine.drawing);
+            display.setSeed(seed);
             display.setDrawingSpread(machine.drawingSpread);
             if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
             Counted counted(display);
@@ -314,8 +315,8 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
     for (const Machine& machine : machines) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << machine.name << ", run " << seed);
-            test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing, microseconds(600),
-                                         seed);
+            test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing);
+            display.setSeed(seed);
             if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
             Counted timed(display);
             timed.slowEvery = machine.slowEvery;

@@ -11,19 +11,15 @@ namespace test {
 
 /// A clock that moves only when the frame loop waits or presents, and a display that refreshes at `hertz`.
 /// Drawing takes `drawing`; waking and presenting come back late by up to `lateness`, by chance, as on a real
-/// machine. Without the vertical sync, presenting does not wait. Each `seed` gives another run of chance.
+/// machine. Without the vertical sync, presenting does not wait.
 class VirtualDisplay : public platform::LoopClock {
 public:
     using Time = platform::FramePacer::Time;
 
     VirtualDisplay(double hertz, bool vsync,
                    std::chrono::microseconds drawing = std::chrono::microseconds(1500),
-                   std::chrono::microseconds lateness = std::chrono::microseconds(600), unsigned seed = 7)
-        : period_(std::chrono::seconds(1) / hertz),
-          vsync_(vsync),
-          drawing_(drawing),
-          lateness_(lateness),
-          random_(seed) {}
+                   std::chrono::microseconds lateness = std::chrono::microseconds(600))
+        : period_(std::chrono::seconds(1) / hertz), vsync_(vsync), drawing_(drawing), lateness_(lateness) {}
 
     Time now() override { return time_; }
     /// A time that has passed is not waited for, and the clock comes back at once.
@@ -52,6 +48,8 @@ public:
         mostHiccup_ = most;
     }
 
+    /// From now on, chance runs as `seed` has it: each seed gives another run of it.
+    void setSeed(unsigned seed) { random_.seed(seed); }
     /// From now on, drawing takes up to `spread` longer, by chance.
     void setDrawingSpread(std::chrono::microseconds spread) { drawingSpread_ = spread; }
     /// From the next refresh on, the display refreshes at `hertz`, as when it changes its mode.
@@ -83,7 +81,7 @@ private:
     std::chrono::microseconds mostHiccup_{};
     Time refreshesFrom_{};
     Time time_ = Time{} + std::chrono::seconds(1);
-    std::mt19937 random_;
+    std::mt19937 random_{7};
 };
 
 } // namespace test
