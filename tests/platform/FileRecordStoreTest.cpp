@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/FileRecordStore.h"
+#include "support/SavedFiles.h"
 #include "support/TemporaryFolder.h"
 
 namespace platform {
@@ -27,18 +28,10 @@ protected:
 };
 
 namespace fs = std::filesystem;
+using test::filesIn;
 
 std::string contentsOf(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
-}
-
-/// What is in a folder but the lock, which the store puts there at its start.
-std::set<std::string> filesIn(const fs::path& where) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
-        if (entry.path().filename() != ".lock") names.insert(entry.path().filename().string());
-    }
-    return names;
 }
 
 TEST_F(RecordFile, DamagedRecordsAreKeptSideBySide) {

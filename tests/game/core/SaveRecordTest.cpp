@@ -14,6 +14,7 @@
 #include "game/database/GameDB.h"
 #include "platform/FileRecordStore.h"
 #include "support/GameDriver.h"
+#include "support/SavedFiles.h"
 #include "support/TemporaryFolder.h"
 
 namespace test {
@@ -186,15 +187,6 @@ protected:
     json saved() {
         cache->flushData();
         return json::parse(contentsOf(record()));
-    }
-
-    /// What is in a folder but the lock, which the store puts there at its start.
-    static std::set<std::string> filesIn(const fs::path& where) {
-        std::set<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(where)) {
-            if (entry.path().filename() != ".lock") names.insert(entry.path().filename().string());
-        }
-        return names;
     }
 
     void expectNewGame() const {
