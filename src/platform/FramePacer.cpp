@@ -28,7 +28,7 @@ constexpr double kNoise = 2;
 /// But where the refresh is known, it is drawn late by no more than this part of it, so that a picture whose
 /// present waits still makes its refresh on a machine whose presents come back late by chance. The refresh
 /// is known where as many presents have fitted the line as it takes to lose it, or where pictures are paced
-/// by the told one.
+/// by the told one; there a picture is drawn late by this part of it whatever the latencies.
 constexpr double kMostLate = 1.0 / 6;
 /// The evidence of the late pictures is held between none and this much; where it reaches one end, that
 /// settles whether presents wait.
@@ -92,24 +92,28 @@ RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
     return origin_ + std::chrono::round<Time::duration>(period_ * refresh);
 }
 
+RefreshPacer::Time RefreshPacer::dueAt() const {
+    if (waiting_) return returned_;
+    // Late drawing is not made up for: the next picture follows at once.
+    return std::max(drawnFor_ + std::chrono::round<Time::duration>(told_), returned_);
+}
+
 RefreshPacer::Time RefreshPacer::drawAt() const {
-    if (drawLate_) return returned_ + delay_;
-    return waiting_ ? returned_ : nextPictureAt();
+    return dueAt() + (drawLate_ ? delay_ : Time::duration::zero());
 }
 
 RefreshPacer::Time RefreshPacer::nextPictureAt() const {
     // The refresh after the one at which the last picture was shown, but never before the time that it was
     // drawn for.
     if (waiting_) return std::max(refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + 1), drawnFor_);
-    // Late drawing is not made up for: the next picture follows at once.
-    if (!drawLate_) return std::max(drawnFor_ + std::chrono::round<Time::duration>(told_), returned_);
-    return std::max(drawnFor_, drawAt());
+    // Where presents do not wait, a picture is shown as soon as it is drawn.
+    return drawAt();
 }
 
 void RefreshPacer::presented(Time begun, Time now) {
     const Time drawnFor = nextPictureAt();
     const bool drawnLate = drawLate_;
-    const Span late = begun - returned_;
+    const Span late = begun - dueAt();
     const Span latency = now - begun;
     drawLate_ = false;
     returned_ = now;
@@ -128,10 +132,13 @@ void RefreshPacer::presented(Time begun, Time now) {
     const bool settled = evidence_ == 0 || evidence_ == kSure;
     if (!vsync_ || (settled && now < nextProbe_) || latencies_.size() < kRecent) return;
     drawLate_ = true;
-    // Where the refresh is not known, late by no more than half the latency: later, a picture whose present
+    // Paced by the clock, a late picture costs nothing, and it is late by a sixth of the told refresh,
+    // however close the last latencies lie. Where presents wait, it must still make its refresh. Where the
+    // refresh is not known, then, it is late by no more than half the latency: later, a picture whose present
     // waits comes back at the next refresh about as long after its beginning as the others.
     delay_ = std::chrono::round<Time::duration>(
-        std::min(spread() * kNoise, refresh() * (refreshKnown() ? kMostLate : 0.5)));
+        waiting_ ? std::min(spread() * kNoise, refresh() * (refreshKnown() ? kMostLate : 0.5))
+                 : told_ * kMostLate);
 }
 
 bool RefreshPacer::refreshKnown() const {

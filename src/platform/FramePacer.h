@@ -41,9 +41,10 @@ private:
 /// return are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
 /// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
 /// picture was shown. Where presents do not wait, the pictures are paced by the clock at the told rate.
-/// Which of the two holds is found by drawing a picture now and then a little late, by twice the spread of
-/// the last latencies: the return of a present that waits stays on the refreshes, and that of one that does
-/// not moves with it. Each such picture adds to the evidence, and only a run of them settles it.
+/// Which of the two holds is found by beginning a picture now and then a little later than it is due, by
+/// twice the spread of the last latencies, or by a sixth of the told refresh where pictures are paced by the
+/// clock: the return of a present that waits stays on the refreshes, and that of one that does not moves
+/// with it. Each such picture adds to the evidence, and only a run of them settles it.
 /// The time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
 public:
@@ -79,6 +80,9 @@ private:
     };
 
     Time refreshAt(double refresh) const;
+    /// When the next picture is begun unless it is drawn late: at the return of the last present where
+    /// presents wait, else by the clock.
+    Time dueAt() const;
     void fitTo(Time now);
     void fitLine();
     void refit();

@@ -160,27 +160,34 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
 }
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
-    // Covered for so long, the window is shown again at another moment between the pictures tried at once.
-    for (const double seconds : {3.0, 3.5, 4.5}) {
-        for (unsigned seed = 1; seed <= kRuns; ++seed) {
-            SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s, run " << seed);
-            test::VirtualDisplay display(144, true);
-            display.setSeed(seed);
-            RefreshPacer pacer(display.now(), 60, true);
-            EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
-            // A window that is covered may have its presents come back at once: they are paced at the told
-            // rate, but for the few that show it and one a second that is tried at once.
-            display.setVsync(false);
-            const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
-            EXPECT_NEAR(covered.pictures, seconds * 61, 14);
-            EXPECT_GT(covered.heldBack, seconds * 55);
-            // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
-            display.setVsync(true);
-            showFor(display, pacer, 1.1s);
-            const Shown again = showFor(display, pacer, 2s);
-            EXPECT_EQ(again.heldBack, 0);
-            EXPECT_NEAR(again.pictures, 2 * 144, 2);
-            EXPECT_NEAR(1 / pacer.period().count(), 144, 144.0 / 1000);
+    // A monitor of another rate than the told one, one that rounds its rate, and one that tells the truth.
+    // At the told rate, the clock keeps the pictures at one moment between the refreshes, and a wrong verdict
+    // there is rare: these cases are run with more runs of chance.
+    for (const double hertz : {144.0, 59.94, 60.0}) {
+        // Covered for so long, the window is shown again at another moment between the pictures tried at
+        // once.
+        for (const double seconds : {3.0, 3.5, 4.5}) {
+            for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << hertz << " Hz told 60, covered for " << seconds << " s, run " << seed);
+                test::VirtualDisplay display(hertz, true);
+                display.setSeed(seed);
+                RefreshPacer pacer(display.now(), 60, true);
+                EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
+                // A window that is covered may have its presents come back at once: they are paced at the
+                // told rate, but for the dozen or so drawn while that is found.
+                display.setVsync(false);
+                const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
+                EXPECT_NEAR(covered.pictures, seconds * 60 + 12, 6);
+                EXPECT_GT(covered.heldBack, seconds * 55);
+                // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
+                display.setVsync(true);
+                showFor(display, pacer, 1.1s);
+                const Shown again = showFor(display, pacer, 2s);
+                EXPECT_EQ(again.heldBack, 0);
+                EXPECT_NEAR(again.pictures, 2 * hertz, 2);
+                EXPECT_NEAR(1 / pacer.period().count(), hertz, hertz / 1000);
+            }
         }
     }
 }
@@ -241,29 +248,33 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         {"a rhythm of two refreshes, told nothing", 144, 0, true, true, microseconds(9000), 72},
         {"a 480 Hz monitor", 480, 480, true, true, microseconds(500), 480},
         {"a 540 Hz monitor that says nothing of its rate", 540, 0, true, true, microseconds(500), 540},
-        // By the clock, and one picture more a second, drawn at once to see whether presents wait again.
+        // By the clock at the told rate: the picture that is drawn late now and then, to see whether presents
+        // wait again, is one of them.
         {"3 ms of drawing, and a vertical sync that does not wait", 144, 144, true, false, microseconds(3000),
-         145},
+         144},
         {"5 ms of drawing, and a vertical sync that does not wait", 60, 60, true, false, microseconds(5000),
-         61},
+         60},
         {"5 ms of drawing, and presents that do not wait at an untold rate", 75, 0, true, false,
-         microseconds(5000), 61},
+         microseconds(5000), 60},
         {"drawing that varies, and a vertical sync that does not wait", 144, 144, true, false,
-         microseconds(500), 145, microseconds(300)},
+         microseconds(500), 144, microseconds(300)},
         {"drawing that varies by more than a part of the refresh", 144, 144, true, false, microseconds(1000),
-         145, microseconds(1000)},
-        {"4 ms of drawing that varies by up to 1.5 ms", 60, 60, true, false, microseconds(4000), 61,
+         144, microseconds(1000)},
+        {"4 ms of drawing that varies by up to 1.5 ms", 60, 60, true, false, microseconds(4000), 60,
          microseconds(1500)},
-        {"4 ms of drawing that varies by up to 3 ms", 60, 60, true, false, microseconds(4000), 61,
+        // Where drawing varies by about as much as the picture is drawn late, a few late pictures are judged
+        // wrong now and then, and the pictures follow one another at once until the evidence settles again.
+        {"4 ms of drawing that varies by up to 3 ms", 60, 60, true, false, microseconds(4000), 60.5,
          microseconds(3000)},
-        {"drawing that varies, told nothing", 60, 0, true, false, microseconds(4000), 61, microseconds(3000)},
+        {"drawing that varies, told nothing", 60, 0, true, false, microseconds(4000), 60.5,
+         microseconds(3000)},
         {"presents that do not wait on a busy machine",
          144,
          144,
          true,
          false,
          microseconds(1000),
-         145,
+         144,
          {},
          true},
     };
