@@ -136,9 +136,8 @@ void RefreshPacer::presented(Time begun, Time now) {
     // however close the last latencies lie. Where presents wait, it must still make its refresh. Where the
     // refresh is not known, then, it is late by no more than half the latency: later, a picture whose present
     // waits comes back at the next refresh about as long after its beginning as the others.
-    delay_ = std::chrono::round<Time::duration>(
-        waiting_ ? std::min(spread() * kNoise, refresh() * (refreshKnown() ? kMostLate : 0.5))
-                 : told_ * kMostLate);
+    const Span most = refresh() * (refreshKnown() ? kMostLate : 0.5);
+    delay_ = std::chrono::round<Time::duration>(waiting_ ? std::min(spread() * kNoise, most) : most);
 }
 
 bool RefreshPacer::refreshKnown() const {
@@ -146,6 +145,7 @@ bool RefreshPacer::refreshKnown() const {
 }
 
 RefreshPacer::Span RefreshPacer::refresh() const {
+    if (!waiting_) return told_;
     // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
     // the return of a present that waits comes back a refresh later.
     return refreshKnown() ? period_ : middle();
