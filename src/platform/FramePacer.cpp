@@ -17,22 +17,23 @@ constexpr double kFit = 0.25;
 /// Where half of the last so many presents do not fit, the line is lost: the rate has changed, or was never
 /// the told one, or presents have stopped waiting. Late presents on a busy machine are fewer than that.
 constexpr unsigned kLost = 16;
-/// The intervals between the last so many presents say where the fit starts anew, and their latencies what a
-/// picture drawn late is compared with.
+/// The intervals between the last so many presents say where the fit starts anew.
 constexpr std::size_t kRecent = 8;
+/// A picture drawn late is compared with the last so many that were begun at once, at the return of the
+/// present before.
+constexpr std::size_t kLatencies = 16;
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
-/// A picture is drawn late by so many times the spread of the last latencies, so that the drawing's variation
-/// does not hide whether its return moved with it.
-constexpr double kNoise = 2;
-/// But where the refresh is known, it is drawn late by no more than this part of it, so that a picture whose
-/// present waits still makes its refresh on a machine whose presents come back late by chance. The refresh
-/// is known where as many presents have fitted the line as it takes to lose it, or where pictures are paced
-/// by the told one; there a picture is drawn late by this part of it whatever the latencies.
+/// A picture is drawn late by this part of the refresh: by as much as it can be and still make its refresh
+/// where its present waits, on a machine whose presents come back late by chance, so that the drawing's
+/// variation hides as little as may be whether its return moved with it.
 constexpr double kMostLate = 1.0 / 6;
-/// The evidence of the late pictures is held between none and this much; where it reaches one end, that
-/// settles whether presents wait.
-constexpr int kSure = 4;
+/// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by
+/// this part of the middle one.
+constexpr double kMostLateUnsure = 1.0 / 4;
+/// The evidence of the late pictures is held between none, presents wait, and this much, they do not; it is
+/// the log of how much likelier what they have shown is where presents do not wait than where they do.
+constexpr double kSure = 9;
 
 std::chrono::duration<double, std::nano> middleOf(
     std::vector<std::chrono::duration<double, std::nano>> spans) {
@@ -76,16 +77,17 @@ void RefreshPacer::tell(double hertz) {
 
 void RefreshPacer::restart(Time now) {
     waiting_ = vsync_;
-    // Whether presents wait is not known yet: late pictures follow one another until it is.
+    // Whether presents wait is not known yet: late pictures follow until it is.
     evidence_ = kSure / 2;
+    settled_ = false;
     fitted_.clear();
     recent_.clear();
     latencies_.clear();
     misfits_ = 0;
-    drawLate_ = false;
+    drawLate_ = atOnce_ = false;
     origin_ = now;
     returned_ = now;
-    drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
+    due_ = drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
 }
 
 RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
@@ -93,9 +95,12 @@ RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
 }
 
 RefreshPacer::Time RefreshPacer::dueAt() const {
-    if (waiting_) return returned_;
+    return waiting_ || atOnce_ || drawLate_ ? returned_ : byClock();
+}
+
+RefreshPacer::Time RefreshPacer::byClock() const {
     // Late drawing is not made up for: the next picture follows at once.
-    return std::max(drawnFor_ + std::chrono::round<Time::duration>(told_), returned_);
+    return std::max(due_ + std::chrono::round<Time::duration>(told_), returned_);
 }
 
 RefreshPacer::Time RefreshPacer::drawAt() const {
@@ -103,41 +108,64 @@ RefreshPacer::Time RefreshPacer::drawAt() const {
 }
 
 RefreshPacer::Time RefreshPacer::nextPictureAt() const {
-    // The refresh after the one at which the last picture was shown, but never before the time that it was
-    // drawn for.
-    if (waiting_) return std::max(refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + 1), drawnFor_);
-    // Where presents do not wait, a picture is shown as soon as it is drawn.
-    return drawAt();
+    // The refresh after the one at which the last picture was shown, or where presents do not wait, as soon
+    // as it is drawn; but never before the time that the last picture was drawn for.
+    const Time at = waiting_ ? refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + 1) : drawAt();
+    return std::max(at, drawnFor_);
 }
 
 void RefreshPacer::presented(Time begun, Time now) {
     const Time drawnFor = nextPictureAt();
     const bool drawnLate = drawLate_;
-    const Span late = begun - dueAt();
+    // Begun at the return of the present before: where presents wait each picture is, but for a late one.
+    const bool atReturn = !drawnLate && (waiting_ || atOnce_);
+    const Time due = dueAt();
+    const Span late = begun - due;
     const Span latency = now - begun;
-    drawLate_ = false;
+    // Paced by the clock, a picture begun at once takes the place of the clock's next one, and a late one
+    // takes none.
+    if (atOnce_)
+        due_ = byClock();
+    else if (!drawnLate)
+        due_ = due;
+    drawLate_ = atOnce_ = false;
     returned_ = now;
     if (waiting_) fitTo(now);
     // Shown at the last refresh before it came back, where it came back late by chance.
     shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     drawnFor_ = drawnFor;
 
-    if (drawnLate) {
+    if (drawnLate)
         judge(late, latency, now);
-    } else {
-        latencies_.push_back(latency);
-        if (latencies_.size() > kRecent) latencies_.pop_front();
+    else if (atReturn)
+        remember(latency);
+    // Until the evidence settles, every other picture is drawn late; once it has, one a second.
+    if (!vsync_ || (settled_ && now < nextProbe_) || (waiting_ && latencies_.size() < kLatencies)) return;
+    if (!atReturn) {
+        // A late picture follows one begun at once, as the pictures were that it is compared with.
+        atOnce_ = !waiting_;
+        return;
     }
-    // Until the evidence settles, one late picture follows another; then one a second.
-    const bool settled = evidence_ == 0 || evidence_ == kSure;
-    if (!vsync_ || (settled && now < nextProbe_) || latencies_.size() < kRecent) return;
     drawLate_ = true;
-    // Paced by the clock, a late picture costs nothing, and it is late by a sixth of the told refresh,
-    // however close the last latencies lie. Where presents wait, it must still make its refresh. Where the
-    // refresh is not known, then, it is late by no more than half the latency: later, a picture whose present
-    // waits comes back at the next refresh about as long after its beginning as the others.
-    const Span most = refresh() * (refreshKnown() ? kMostLate : 0.5);
-    delay_ = std::chrono::round<Time::duration>(waiting_ ? std::min(spread() * kNoise, most) : most);
+    delay_ = std::chrono::round<Time::duration>(refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure));
+}
+
+void RefreshPacer::remember(Span latency) {
+    // Paced by the clock, a picture begun at once that comes back further from the others than they lie
+    // apart, or than half a late picture's delay, shows that what presents do has changed, as for a covered
+    // window that is shown again: the others are forgotten, and late pictures follow until the evidence
+    // settles anew.
+    if (!waiting_ && !latencies_.empty()) {
+        const auto [least, most] = std::ranges::minmax(latencies_);
+        const Span apart = std::max(most - least, told_ * kMostLate / 2);
+        if (latency < least - apart || latency > most + apart) {
+            latencies_.clear();
+            evidence_ = kSure / 2;
+            settled_ = false;
+        }
+    }
+    latencies_.push_back(latency);
+    if (latencies_.size() > kLatencies) latencies_.pop_front();
 }
 
 bool RefreshPacer::refreshKnown() const {
@@ -153,35 +181,39 @@ RefreshPacer::Span RefreshPacer::refresh() const {
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
     // Begun late, a picture whose present waits comes back at the same refresh, sooner after its beginning by
-    // the delay, or at the next, later by the rest of a refresh. One whose present does not wait comes back
-    // as long after its beginning as the others. It has moved where it is within half the delay of their
-    // middle one; where they are spread wider than the delay, as when presents wait on a busy machine, or
-    // when pictures paced by the clock wait for the refresh again, it has not.
-    const Span off = latency - middle();
-    const bool moved = spread() <= late && std::chrono::abs(off) <= late / 2;
-    // Begun late by about a refresh, or woken late by so much, it could as well have come back at the next
-    // refresh: that tells nothing, and the next picture is drawn late instead, since a late one is still due.
-    if (moved && std::chrono::abs(off + late - refresh()) < late / 2) return;
+    // how late it was than the pictures begun at once, or at the next refresh; one whose present does not
+    // wait comes back as long after its beginning as they do. So the evidence moves by the log of how many of
+    // their latencies lie near the one that it would have if presents do not wait, over how many lie near
+    // those that it would have if they do, each with one more so that no count is taken for certain. Near is
+    // within half the way to the other outcome. The next refresh is weighed only once it is known.
+    const Span near = std::max(std::min(late, refresh() - late), Span::zero()) / 2;
+    const auto around = [&](Span at) {
+        return static_cast<double>(std::ranges::count_if(
+            latencies_, [&](Span other) { return std::chrono::abs(other - at) <= near; }));
+    };
+    const double moved = around(latency);
+    const double stayed = around(latency + late) + (refreshKnown() ? around(latency + late - refresh()) : 0);
+    const double step = std::log((moved + 1) / (stayed + 1));
     nextProbe_ = now + kProbeEvery;
-    // One late picture that tells otherwise does not undo what several have shown.
-    evidence_ = std::clamp(evidence_ + (moved ? 1 : -1), 0, kSure);
+    evidence_ = std::clamp(evidence_ + step, 0.0, kSure);
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
         // What came back at once says nothing of the refresh: pictures are paced by the told one.
         period_ = told_;
+        // The oldest latencies may be from before what presents do changed: the latest few are kept.
+        if (latencies_.size() > kRecent)
+            latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));
     } else if (!waiting_ && evidence_ == 0) {
         // The fit goes on from the told refresh: where the presents do not fit it, the line is lost.
         waiting_ = true;
     }
+    // It is settled where the last late picture pushed it against one end, once the refresh is known: before
+    // the line holds, a late picture may tell little, and one that tells nothing settles nothing.
+    settled_ = refreshKnown() && ((evidence_ == 0 && step < 0) || (evidence_ == kSure && step > 0));
 }
 
 RefreshPacer::Span RefreshPacer::middle() const {
     return middleOf({latencies_.begin(), latencies_.end()});
-}
-
-RefreshPacer::Span RefreshPacer::spread() const {
-    const auto [least, most] = std::ranges::minmax(latencies_);
-    return most - least;
 }
 
 void RefreshPacer::fitTo(Time now) {

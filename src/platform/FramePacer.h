@@ -41,10 +41,11 @@ private:
 /// return are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
 /// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
 /// picture was shown. Where presents do not wait, the pictures are paced by the clock at the told rate.
-/// Which of the two holds is found by beginning a picture now and then a little later than it is due, by
-/// twice the spread of the last latencies, or by a sixth of the told refresh where pictures are paced by the
-/// clock: the return of a present that waits stays on the refreshes, and that of one that does not moves
-/// with it. Each such picture adds to the evidence, and only a run of them settles it.
+/// Which of the two holds is found by beginning a picture now and then a little later than the return of the
+/// present before, where the pictures that it is compared with were begun: the return of a present that
+/// waits stays on the refreshes, and that of one that does not moves with it. Where pictures are paced by the
+/// clock, the one before it is begun at once for that. Each late picture adds to the evidence, and only a
+/// run of them settles it.
 /// The time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
 public:
@@ -81,15 +82,18 @@ private:
 
     Time refreshAt(double refresh) const;
     /// When the next picture is begun unless it is drawn late: at the return of the last present where
-    /// presents wait, else by the clock.
+    /// presents wait or it is begun at once, else by the clock.
     Time dueAt() const;
+    /// When the next picture is due by the clock, where pictures are paced by it.
+    Time byClock() const;
     void fitTo(Time now);
     void fitLine();
     void refit();
     void judge(Span late, Span latency, Time now);
-    /// The middle one of the last latencies, and how far the least is from the most.
+    /// Keeps the latency of a picture begun at once, for the late ones to be compared with.
+    void remember(Span latency);
+    /// The middle one of the last latencies.
     Span middle() const;
-    Span spread() const;
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
     /// once as many presents have fitted the line as it takes to lose it.
     bool refreshKnown() const;
@@ -109,21 +113,24 @@ private:
     unsigned misfits_ = 0;
     /// The fitted time of refresh 0.
     Time origin_;
-    /// When the last picture was drawn for, when it was shown and when its present returned.
+    /// When the last picture was drawn for, when it was due, when it was shown and when its present returned.
     Time drawnFor_;
+    Time due_;
     Time shown_;
     Time returned_;
-    /// How long the last pictures that were not drawn late on purpose took from their beginning to their
-    /// return.
+    /// How long the last pictures begun at once took from their beginning to their return.
     std::deque<Span> latencies_;
-    /// Whether the next picture is drawn late on purpose, and by how much.
+    /// Whether the next picture is drawn late on purpose, and by how much, or begun at once before one that
+    /// is.
     bool drawLate_ = false;
     Time::duration delay_{};
+    bool atOnce_ = false;
     /// When the next picture is drawn late once the evidence has settled.
     Time nextProbe_;
-    /// What the late pictures have shown, held from 0, presents wait, to `kSure`, they do not; between the
-    /// two it is not settled, and the next picture is drawn late too.
-    int evidence_ = 0;
+    /// What the late pictures have shown, held from 0, presents wait, to `kSure`, they do not, and whether
+    /// that is settled: until it is, every other picture is drawn late.
+    double evidence_ = 0;
+    bool settled_ = false;
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.

@@ -47,8 +47,9 @@ TEST(FramePacer, APictureShowsTheGameUpToOneFrameBehind) {
     EXPECT_EQ(pacer.phaseAt(kStart + 80ms), 1);
 }
 
-/// How far from the refresh at which each picture was shown the pacer foretold it, after the first second:
-/// the least and the most. The pacer may run behind the refreshes by a steady amount, but no more than that.
+/// How far from the refresh at which each picture was shown the pacer foretold it, from two seconds after the
+/// start or the change of rate on, when the fit has settled at 24 Hz too: the least and the most. The pacer
+/// may run behind the refreshes by a steady amount, but no more than that.
 struct Foretold {
     std::chrono::duration<double, std::micro> earliest{1e9}, latest{-1e9};
     double hertz = 0;
@@ -67,7 +68,7 @@ Foretold foretell(unsigned seed, double hertz, double toldHertz, double laterHer
     RefreshPacer pacer(start, toldHertz, true);
     bool changed = false;
     Foretold foretold;
-    while (display.now() - start < 4s) {
+    while (display.now() - start < (laterHertz > 0 ? 6s : 4s)) {
         const bool late = pacer.drawAt() > display.now();
         display.sleepUntil(pacer.drawAt());
         const FramePacer::Time begun = display.now();
@@ -79,7 +80,7 @@ Foretold foretell(unsigned seed, double hertz, double toldHertz, double laterHer
             changed = true;
         }
         // A picture drawn late on purpose, to see whether presents wait, may miss its refresh.
-        if (display.now() - start < (changed ? 3s : 1s) || late) continue;
+        if (display.now() - start < (changed ? 4s : 2s) || late) continue;
         const std::chrono::duration<double, std::micro> early = shown - expected;
         foretold.earliest = std::min(foretold.earliest, early);
         foretold.latest = std::max(foretold.latest, early);
@@ -141,7 +142,9 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
 
 TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
     for (const double told : {60.0, 0.0, 144.0}) {
-        for (unsigned seed = 1; seed <= kRuns; ++seed) {
+        // A late picture woken late by a hiccup may miss its refresh, and a wrong verdict is rare: these
+        // cases are run with more runs of chance.
+        for (unsigned seed = 1; seed <= 4 * kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << "told " << told << ", run " << seed);
             test::VirtualDisplay display(144, true);
             display.setSeed(seed);
@@ -161,8 +164,7 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
     // A monitor of another rate than the told one, one that rounds its rate, and one that tells the truth.
-    // At the told rate, the clock keeps the pictures at one moment between the refreshes, and a wrong verdict
-    // there is rare: these cases are run with more runs of chance.
+    // A wrong verdict here is rare: these cases are run with more runs of chance.
     for (const double hertz : {144.0, 59.94, 60.0}) {
         // Covered for so long, the window is shown again at another moment between the pictures tried at
         // once.
@@ -175,14 +177,15 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
                 RefreshPacer pacer(display.now(), 60, true);
                 EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
                 // A window that is covered may have its presents come back at once: they are paced at the
-                // told rate, but for the dozen or so drawn while that is found.
+                // told rate, and one more a second, but for the score or so drawn while that is found.
                 display.setVsync(false);
                 const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
-                EXPECT_NEAR(covered.pictures, seconds * 60 + 12, 6);
+                EXPECT_NEAR(covered.pictures, seconds * 61 + 19, 6);
                 EXPECT_GT(covered.heldBack, seconds * 55);
-                // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
+                // Shown again, it waits for the refresh, and so do the pictures from the next late one on, a
+                // second later at most and the few that settle it.
                 display.setVsync(true);
-                showFor(display, pacer, 1.1s);
+                showFor(display, pacer, 1.25s);
                 const Shown again = showFor(display, pacer, 2s);
                 EXPECT_EQ(again.heldBack, 0);
                 EXPECT_NEAR(again.pictures, 2 * hertz, 2);
@@ -241,40 +244,53 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
     const Machine machines[] = {
         {"a display that rounds its rate", 59.94, 60, true, true, microseconds(2000), 59.94},
         {"a display that says nothing of its rate", 60, 0, true, true, microseconds(2000), 60},
-        {"a vertical sync that does not wait", 144, 144, true, false, microseconds(1000), 144},
+        {"a vertical sync that does not wait", 144, 144, true, false, microseconds(1000), 146},
         {"no vertical sync", 75, 75, false, false, microseconds(1000), 75},
         {"too slow for the refresh, with vsync", 144, 144, true, true, microseconds(9000), 72},
-        {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9000},
+        {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9300},
         {"a rhythm of two refreshes, told nothing", 144, 0, true, true, microseconds(9000), 72},
         {"a 480 Hz monitor", 480, 480, true, true, microseconds(500), 480},
         {"a 540 Hz monitor that says nothing of its rate", 540, 0, true, true, microseconds(500), 540},
-        // By the clock at the told rate: the picture that is drawn late now and then, to see whether presents
-        // wait again, is one of them.
+        // By the clock at the told rate, and one picture more a second: now and then one is begun at once and
+        // the next late, to see whether presents wait again. A score or so more are drawn at the start, while
+        // that is found, and a few more where drawing varies by as much as a picture is late. Where drawing
+        // takes most of the told refresh, there is less room for the one more.
         {"3 ms of drawing, and a vertical sync that does not wait", 144, 144, true, false, microseconds(3000),
-         144},
+         146},
         {"5 ms of drawing, and a vertical sync that does not wait", 60, 60, true, false, microseconds(5000),
-         60},
+         62},
         {"5 ms of drawing, and presents that do not wait at an untold rate", 75, 0, true, false,
-         microseconds(5000), 60},
+         microseconds(5000), 62},
         {"drawing that varies, and a vertical sync that does not wait", 144, 144, true, false,
-         microseconds(500), 144, microseconds(300)},
+         microseconds(500), 146, microseconds(300)},
         {"drawing that varies by more than a part of the refresh", 144, 144, true, false, microseconds(1000),
-         144, microseconds(1000)},
-        {"4 ms of drawing that varies by up to 1.5 ms", 60, 60, true, false, microseconds(4000), 60,
+         146, microseconds(1000)},
+        {"4 ms of drawing that varies by up to 1.5 ms", 60, 60, true, false, microseconds(4000), 62,
          microseconds(1500)},
-        // Where drawing varies by about as much as the picture is drawn late, a few late pictures are judged
-        // wrong now and then, and the pictures follow one another at once until the evidence settles again.
-        {"4 ms of drawing that varies by up to 3 ms", 60, 60, true, false, microseconds(4000), 60.5,
+        {"4 ms of drawing that varies by up to 3 ms", 60, 60, true, false, microseconds(4000), 62,
          microseconds(3000)},
-        {"drawing that varies, told nothing", 60, 0, true, false, microseconds(4000), 60.5,
-         microseconds(3000)},
+        {"drawing that varies, told nothing", 60, 0, true, false, microseconds(4000), 62, microseconds(3000)},
+        {"5 ms of drawing that varies by up to 5 ms", 60, 60, true, false, microseconds(5000), 62,
+         microseconds(5000)},
+        {"drawing that varies by up to 5 ms, at an untold rate", 75, 0, true, false, microseconds(5000), 62,
+         microseconds(5000)},
+        {"10 ms of drawing that varies by up to 6 ms", 60, 60, true, false, microseconds(10000), 61,
+         microseconds(6000)},
+        {"3 ms of drawing that varies by up to 3.5 ms", 144, 144, true, false, microseconds(3000), 145,
+         microseconds(3500)},
+        {"drawing that varies by up to 5 ms, with presents that wait", 60, 60, true, true, microseconds(5000),
+         60, microseconds(5000)},
+        {"drawing that varies by most of the refresh, with presents that wait", 144, 144, true, true,
+         microseconds(1000), 144, microseconds(4000)},
+        {"10 ms of drawing on a busy machine, and a vertical sync that does not wait", 60, 60, true, false,
+         microseconds(10000), 60.5, microseconds(3000), true},
         {"presents that do not wait on a busy machine",
          144,
          144,
          true,
          false,
          microseconds(1000),
-         144,
+         145,
          {},
          true},
     };
@@ -309,6 +325,8 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         double laterHertz = 0;
         int slowEvery = 0;
         bool hiccups = false;
+        /// The window is covered from 2 s to 4 s, and its presents do not wait meanwhile.
+        bool covered = false;
     };
     const Machine machines[] = {
         {"60 to 144 Hz", 60, 60, true, microseconds(1500), 144},
@@ -322,6 +340,8 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         {"slow pictures and late presents on a change of rate", 144, 60, true, microseconds(3000), 60, 23,
          true},
         {"presents that do not wait", 144, 144, false, microseconds(1000)},
+        {"a window covered for a while, on a display slower than told", 60, 144, true, microseconds(1500), 0,
+         0, false, true},
     };
     for (const Machine& machine : machines) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
@@ -340,6 +360,8 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
                 if (machine.laterHertz > 0 && display.now() - start >= 2s &&
                     display.period() == 1s / machine.hertz)
                     display.setHertz(machine.laterHertz);
+                if (machine.covered)
+                    display.setVsync(display.now() - start < 2s || display.now() - start >= 4s);
                 schedule.drawNext(timed, [] { return false; });
             }
             // Each picture shows the game at the time it was drawn for: as far on as the time at which it was

@@ -33,8 +33,8 @@ public:
         if (drawingSpread_.count() > 0)
             time_ += std::chrono::microseconds(
                 std::uniform_int_distribution<long long>(0, drawingSpread_.count())(random_));
-        if (!vsync_) return time_;
-        const Time shown = refreshAfter(time_);
+        // Without the vertical sync, a picture is shown as soon as it is drawn.
+        const Time shown = vsync_ ? refreshAfter(time_) : time_;
         time_ = shown + lateness();
         return shown;
     }
