@@ -24,9 +24,9 @@ constexpr std::size_t kRecent = 8;
 constexpr std::size_t kLatencies = 16;
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
-/// A picture is drawn late by this part of the refresh: by as much as it can be and still make its refresh
-/// where its present waits, on a machine whose presents come back late by chance, so that the drawing's
-/// variation hides as little as may be whether its return moved with it.
+/// A picture is drawn late by this part of the refresh that is known: by as much as it can be and still make
+/// that refresh where its present waits, on a machine whose presents come back late by chance, so that the
+/// drawing's variation hides as little as may be whether its return moved with it.
 constexpr double kMostLate = 1.0 / 6;
 /// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by
 /// this part of the middle one.
@@ -137,8 +137,8 @@ void RefreshPacer::presented(Time begun, Time now) {
 
     if (drawnLate)
         judge(late, latency, now);
-    else if (atReturn)
-        remember(latency);
+    else
+        remember(latency, atReturn);
     // Until the evidence settles, every other picture is drawn late; once it has, one a second.
     if (!vsync_ || (settled_ && now < nextProbe_) || (waiting_ && latencies_.size() < kLatencies)) return;
     if (!atReturn) {
@@ -150,20 +150,23 @@ void RefreshPacer::presented(Time begun, Time now) {
     delay_ = std::chrono::round<Time::duration>(refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure));
 }
 
-void RefreshPacer::remember(Span latency) {
-    // Paced by the clock, a picture begun at once that comes back further from the others than they lie
-    // apart, or than half a late picture's delay, shows that what presents do has changed, as for a covered
-    // window that is shown again: the others are forgotten, and late pictures follow until the evidence
-    // settles anew.
+void RefreshPacer::remember(Span latency, bool begunAtOnce) {
+    // Paced by the clock, a picture that comes back further from the pictures begun at once than they lie
+    // apart shows that what presents do has changed, as for a covered window that is shown again, maybe on a
+    // monitor so much faster than the told rate that a picture late by a sixth of the told refresh misses its
+    // own: they are forgotten, and whether presents wait is found anew, from waiting.
     if (!waiting_ && !latencies_.empty()) {
         const auto [least, most] = std::ranges::minmax(latencies_);
-        const Span apart = std::max(most - least, told_ * kMostLate / 2);
+        const Span apart = most - least;
         if (latency < least - apart || latency > most + apart) {
             latencies_.clear();
+            waiting_ = true;
             evidence_ = kSure / 2;
             settled_ = false;
+            return;
         }
     }
+    if (!begunAtOnce) return;
     latencies_.push_back(latency);
     if (latencies_.size() > kLatencies) latencies_.pop_front();
 }
@@ -186,7 +189,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // their latencies lie near the one that it would have if presents do not wait, over how many lie near
     // those that it would have if they do, each with one more so that no count is taken for certain. Near is
     // within half the way to the other outcome. The next refresh is weighed only once it is known.
-    const Span near = std::max(std::min(late, refresh() - late), Span::zero()) / 2;
+    const Span near = std::min(late, refresh() - late) / 2;
     const auto around = [&](Span at) {
         return static_cast<double>(std::ranges::count_if(
             latencies_, [&](Span other) { return std::chrono::abs(other - at) <= near; }));
@@ -198,13 +201,11 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     evidence_ = std::clamp(evidence_ + step, 0.0, kSure);
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
-        // What came back at once says nothing of the refresh: pictures are paced by the told one.
-        period_ = told_;
         // The oldest latencies may be from before what presents do changed: the latest few are kept.
         if (latencies_.size() > kRecent)
             latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));
     } else if (!waiting_ && evidence_ == 0) {
-        // The fit goes on from the told refresh: where the presents do not fit it, the line is lost.
+        // The fit goes on from the line fitted last: where the presents do not fit it, the line is lost.
         waiting_ = true;
     }
     // It is settled where the last late picture pushed it against one end, once the refresh is known: before

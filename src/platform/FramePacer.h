@@ -45,7 +45,8 @@ private:
 /// present before, where the pictures that it is compared with were begun: the return of a present that
 /// waits stays on the refreshes, and that of one that does not moves with it. Where pictures are paced by the
 /// clock, the one before it is begun at once for that. Each late picture adds to the evidence, and only a
-/// run of them settles it.
+/// run of them settles it; a picture paced by the clock that comes back unlike those begun at once has it
+/// found anew.
 /// The time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
 public:
@@ -90,8 +91,9 @@ private:
     void fitLine();
     void refit();
     void judge(Span late, Span latency, Time now);
-    /// Keeps the latency of a picture begun at once, for the late ones to be compared with.
-    void remember(Span latency);
+    /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
+    /// of any picture whether what presents do has changed.
+    void remember(Span latency, bool begunAtOnce);
     /// The middle one of the last latencies.
     Span middle() const;
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one

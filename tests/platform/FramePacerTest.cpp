@@ -47,9 +47,9 @@ TEST(FramePacer, APictureShowsTheGameUpToOneFrameBehind) {
     EXPECT_EQ(pacer.phaseAt(kStart + 80ms), 1);
 }
 
-/// How far from the refresh at which each picture was shown the pacer foretold it, from two seconds after the
-/// start or the change of rate on, when the fit has settled at 24 Hz too: the least and the most. The pacer
-/// may run behind the refreshes by a steady amount, but no more than that.
+/// How far from the refresh at which each picture was shown the pacer foretold it, from a second after the
+/// start on, or two after a change of rate, which at 24 Hz the fit takes to settle: the least and the most.
+/// The pacer may run behind the refreshes by a steady amount, but no more than that.
 struct Foretold {
     std::chrono::duration<double, std::micro> earliest{1e9}, latest{-1e9};
     double hertz = 0;
@@ -80,7 +80,7 @@ Foretold foretell(unsigned seed, double hertz, double toldHertz, double laterHer
             changed = true;
         }
         // A picture drawn late on purpose, to see whether presents wait, may miss its refresh.
-        if (display.now() - start < (changed ? 4s : 2s) || late) continue;
+        if (display.now() - start < (changed ? 4s : 1s) || late) continue;
         const std::chrono::duration<double, std::micro> early = shown - expected;
         foretold.earliest = std::min(foretold.earliest, early);
         foretold.latest = std::max(foretold.latest, early);
@@ -163,9 +163,10 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
 }
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
-    // A monitor of another rate than the told one, one that rounds its rate, and one that tells the truth.
-    // A wrong verdict here is rare: these cases are run with more runs of chance.
-    for (const double hertz : {144.0, 59.94, 60.0}) {
+    // Monitors of other rates than the told one, even so fast that a picture late by a sixth of the told
+    // refresh misses its own, one that rounds its rate, and one that tells the truth. A wrong verdict here is
+    // rare: these cases are run with more runs of chance.
+    for (const double hertz : {144.0, 360.0, 59.94, 60.0}) {
         // Covered for so long, the window is shown again at another moment between the pictures tried at
         // once.
         for (const double seconds : {3.0, 3.5, 4.5}) {
@@ -177,15 +178,18 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
                 RefreshPacer pacer(display.now(), 60, true);
                 EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
                 // A window that is covered may have its presents come back at once: they are paced at the
-                // told rate, and one more a second, but for the score or so drawn while that is found.
+                // told rate, and one more a second, but for the score or so drawn while that is found, and
+                // as many again now and then where a picture comes back unlike the others and it is found
+                // anew. At 360 Hz, presents that wait come back about as soon as those that do not, and it
+                // takes longer to find.
                 display.setVsync(false);
                 const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
-                EXPECT_NEAR(covered.pictures, seconds * 61 + 19, 6);
+                EXPECT_GT(covered.pictures, seconds * 61 + 12);
+                EXPECT_LT(covered.pictures, seconds * 61 + 70);
                 EXPECT_GT(covered.heldBack, seconds * 55);
-                // Shown again, it waits for the refresh, and so do the pictures from the next late one on, a
-                // second later at most and the few that settle it.
+                // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
                 display.setVsync(true);
-                showFor(display, pacer, 1.25s);
+                showFor(display, pacer, 1.1s);
                 const Shown again = showFor(display, pacer, 2s);
                 EXPECT_EQ(again.heldBack, 0);
                 EXPECT_NEAR(again.pictures, 2 * hertz, 2);
