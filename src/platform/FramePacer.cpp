@@ -85,6 +85,7 @@ void RefreshPacer::restart(Time now) {
     latencies_.clear();
     misfits_ = 0;
     drawLate_ = atOnce_ = false;
+    unlike_ = 0;
     origin_ = now;
     returned_ = now;
     due_ = drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
@@ -130,7 +131,7 @@ void RefreshPacer::presented(Time begun, Time now) {
         due_ = due;
     drawLate_ = atOnce_ = false;
     returned_ = now;
-    if (waiting_) fitTo(now);
+    if (waiting_) fitTo(now, drawnLate);
     // Shown at the last refresh before it came back, where it came back late by chance.
     shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     drawnFor_ = drawnFor;
@@ -158,13 +159,15 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
     if (!waiting_ && !latencies_.empty()) {
         const auto [least, most] = std::ranges::minmax(latencies_);
         const Span apart = most - least;
-        if (latency < least - apart || latency > most + apart) {
+        // One picture may be slow by chance; two in a row show the change.
+        unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
+        if (unlike_ >= 2) {
             latencies_.clear();
             waiting_ = true;
             evidence_ = kSure / 2;
             settled_ = false;
-            return;
         }
+        if (unlike_ > 0) return;
     }
     if (!begunAtOnce) return;
     latencies_.push_back(latency);
@@ -188,7 +191,8 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // wait comes back as long after its beginning as they do. So the evidence moves by the log of how many of
     // their latencies lie near the one that it would have if presents do not wait, over how many lie near
     // those that it would have if they do, each with one more so that no count is taken for certain. Near is
-    // within half the way to the other outcome. The next refresh is weighed only once it is known.
+    // within half the way to the other outcome. The next refresh is weighed only once it is known: before,
+    // the middle latency of presents that do not wait could be taken for it.
     const Span near = std::min(late, refresh() - late) / 2;
     const auto around = [&](Span at) {
         return static_cast<double>(std::ranges::count_if(
@@ -217,7 +221,7 @@ RefreshPacer::Span RefreshPacer::middle() const {
     return middleOf({latencies_.begin(), latencies_.end()});
 }
 
-void RefreshPacer::fitTo(Time now) {
+void RefreshPacer::fitTo(Time now, bool drawnLate) {
     recent_.push_back(now);
     if (recent_.size() > kRecent) recent_.pop_front();
     if (fitted_.empty()) {
@@ -231,6 +235,8 @@ void RefreshPacer::fitTo(Time now) {
     // show a slower rate when there are many of them.
     const bool fits = refresh == std::llround((shown_ - origin_) / period_) + 1 &&
                       std::abs(place - static_cast<double>(refresh)) <= kFit;
+    // A picture drawn late on purpose may miss its refresh: that does not count against the line.
+    if (!fits && drawnLate) return;
     misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kLost) - 1);
     if (!fits) {
         if (2 * static_cast<unsigned>(std::popcount(misfits_)) < kLost) return;

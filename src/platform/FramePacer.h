@@ -87,7 +87,8 @@ private:
     Time dueAt() const;
     /// When the next picture is due by the clock, where pictures are paced by it.
     Time byClock() const;
-    void fitTo(Time now);
+    /// Fits the refreshes to a present that returned at `now`, which was drawn late on purpose or not.
+    void fitTo(Time now, bool drawnLate);
     void fitLine();
     void refit();
     void judge(Span late, Span latency, Time now);
@@ -133,6 +134,8 @@ private:
     /// that is settled: until it is, every other picture is drawn late.
     double evidence_ = 0;
     bool settled_ = false;
+    /// How many pictures in a row, paced by the clock, came back unlike those begun at once.
+    int unlike_ = 0;
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.

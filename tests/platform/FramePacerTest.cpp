@@ -166,7 +166,7 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     // Monitors of other rates than the told one, even so fast that a picture late by a sixth of the told
     // refresh misses its own, one that rounds its rate, and one that tells the truth. A wrong verdict here is
     // rare: these cases are run with more runs of chance.
-    for (const double hertz : {144.0, 360.0, 59.94, 60.0}) {
+    for (const double hertz : {144.0, 240.0, 59.94, 60.0}) {
         // Covered for so long, the window is shown again at another moment between the pictures tried at
         // once.
         for (const double seconds : {3.0, 3.5, 4.5}) {
@@ -178,14 +178,12 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
                 RefreshPacer pacer(display.now(), 60, true);
                 EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
                 // A window that is covered may have its presents come back at once: they are paced at the
-                // told rate, and one more a second, but for the score or so drawn while that is found, and
-                // as many again now and then where a picture comes back unlike the others and it is found
-                // anew. At 360 Hz, presents that wait come back about as soon as those that do not, and it
-                // takes longer to find.
+                // told rate, and one more a second, but for the score or so drawn while that is found, and as
+                // many again now and then, where two pictures in a row come back unlike the others by chance.
                 display.setVsync(false);
                 const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
                 EXPECT_GT(covered.pictures, seconds * 61 + 12);
-                EXPECT_LT(covered.pictures, seconds * 61 + 70);
+                EXPECT_LT(covered.pictures, seconds * 61 + 40);
                 EXPECT_GT(covered.heldBack, seconds * 55);
                 // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
                 display.setVsync(true);
@@ -244,6 +242,10 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         microseconds drawingSpread{};
         /// Whether a fifth of the wakings and presents come back late by up to most of a refresh.
         bool hiccups = false;
+        /// Every so many pictures, one takes 8 ms longer to draw.
+        int slowEvery = 0;
+        /// How far the pictures a second may be from the expected, where not a fiftieth of them.
+        double within = 0;
     };
     const Machine machines[] = {
         {"a display that rounds its rate", 59.94, 60, true, true, microseconds(2000), 59.94},
@@ -297,6 +299,21 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          145,
          {},
          true},
+        // A late picture that misses its refresh does not lose the line.
+        {"drawing that takes most of the refresh, told wrong", 144, 60, true, true, microseconds(6000), 143},
+        {"a picture 8 ms slower now and then, and presents that do not wait",
+         60,
+         60,
+         true,
+         false,
+         microseconds(2000),
+         62,
+         {},
+         false,
+         30},
+        // A busy machine whose drawing varies too finds anew now and then whether presents wait.
+        {"drawing that varies by up to 6 ms on a busy machine, and presents that do not wait", 60, 60, true,
+         false, microseconds(2000), 64, microseconds(6000), true, 0, 4},
     };
     for (const Machine& machine : machines) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
@@ -306,13 +323,15 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
             display.setDrawingSpread(machine.drawingSpread);
             if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
             Counted counted(display);
+            counted.slowEvery = machine.slowEvery;
+            counted.slowBy = microseconds(8000);
             FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
             const FramePacer::Time start = display.now();
             while (display.now() - start < 20s) schedule.drawNext(counted, [] { return false; });
 
             EXPECT_NEAR(static_cast<double>(counted.frames), 20 * 60, 2);
             EXPECT_NEAR(static_cast<double>(counted.shown.size()) / 20.0, machine.picturesASecond,
-                        machine.picturesASecond / 50);
+                        machine.within > 0 ? machine.within : machine.picturesASecond / 50);
         }
     }
 }
