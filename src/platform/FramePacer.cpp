@@ -76,19 +76,23 @@ void RefreshPacer::tell(double hertz) {
 }
 
 void RefreshPacer::restart(Time now) {
-    waiting_ = vsync_;
-    // Whether presents wait is not known yet: late pictures follow until it is.
-    evidence_ = kSure / 2;
-    settled_ = false;
+    findAnew();
     fitted_.clear();
     recent_.clear();
-    latencies_.clear();
     misfits_ = 0;
     drawLate_ = atOnce_ = false;
-    unlike_ = 0;
     origin_ = now;
     returned_ = now;
     due_ = drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
+}
+
+void RefreshPacer::findAnew() {
+    // Whether presents wait is not known yet: late pictures follow until it is, compared with latencies from
+    // now on.
+    waiting_ = vsync_;
+    evidence_ = kSure / 2;
+    settled_ = false;
+    latencies_.clear();
 }
 
 RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
@@ -161,12 +165,7 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
         const Span apart = most - least;
         // One picture may be slow by chance; two in a row show the change.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
-        if (unlike_ >= 2) {
-            latencies_.clear();
-            waiting_ = true;
-            evidence_ = kSure / 2;
-            settled_ = false;
-        }
+        if (unlike_ >= 2) findAnew();
         if (unlike_ > 0) return;
     }
     if (!begunAtOnce) return;
@@ -205,6 +204,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     evidence_ = std::clamp(evidence_ + step, 0.0, kSure);
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
+        unlike_ = 0;
         // The oldest latencies may be from before what presents do changed: the latest few are kept.
         if (latencies_.size() > kRecent)
             latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));

@@ -311,7 +311,8 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          {},
          false,
          30},
-        // A busy machine whose drawing varies too finds anew now and then whether presents wait.
+        // Before the line holds, the middle latency of presents that do not wait is not taken for the
+        // refresh.
         {"drawing that varies by up to 6 ms on a busy machine, and presents that do not wait", 60, 60, true,
          false, microseconds(2000), 64, microseconds(6000), true, 0, 4},
     };
