@@ -151,6 +151,14 @@ void RefreshPacer::presented(Time begun, Time now) {
         atOnce_ = !waiting_;
         return;
     }
+    if (!waiting_ && unlike_ > 0) {
+        // Paced by the clock, a picture begun at once that came back unlike the others is followed by
+        // another, not by the late one, to see whether it was slow by chance: where the clock keeps in step
+        // with the refreshes, as on a monitor at a whole multiple of the told rate, only such pictures show
+        // that presents wait.
+        atOnce_ = true;
+        return;
+    }
     drawLate_ = true;
     delay_ = std::chrono::round<Time::duration>(refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure));
 }

@@ -166,14 +166,17 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     // Monitors of other rates than the told one, even so fast that a picture late by a sixth of the told
     // refresh misses its own, one that rounds its rate, and one that tells the truth. A wrong verdict here is
     // rare: these cases are run with more runs of chance.
-    for (const double hertz : {144.0, 240.0, 59.94, 60.0}) {
+    for (const double hertz : {144.0, 240.0, 480.0, 540.0, 59.94, 60.0}) {
+        // The fastest are whole multiples of the told rate, so that the clock keeps in step with their
+        // refreshes, on a machine that draws fast enough for them.
+        const bool fast = hertz > 400;
         // Covered for so long, the window is shown again at another moment between the pictures tried at
         // once.
         for (const double seconds : {3.0, 3.5, 4.5}) {
             for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
                 SCOPED_TRACE(testing::Message()
                              << hertz << " Hz told 60, covered for " << seconds << " s, run " << seed);
-                test::VirtualDisplay display(hertz, true);
+                test::VirtualDisplay display(hertz, true, fast ? 500us : 1500us, fast ? 200us : 600us);
                 display.setSeed(seed);
                 RefreshPacer pacer(display.now(), 60, true);
                 EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
@@ -183,7 +186,7 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
                 display.setVsync(false);
                 const Shown covered = showFor(display, pacer, std::chrono::duration<double>(seconds));
                 EXPECT_GT(covered.pictures, seconds * 61 + 12);
-                EXPECT_LT(covered.pictures, seconds * 61 + 40);
+                EXPECT_LT(covered.pictures, seconds * 61 + 45);
                 EXPECT_GT(covered.heldBack, seconds * 55);
                 // Shown again, it waits for the refresh, and so do the pictures within a second and a little.
                 display.setVsync(true);
