@@ -17,7 +17,8 @@ constexpr double kFit = 0.25;
 /// Where half of the last so many presents do not fit, the line is lost: the rate has changed, or was never
 /// the told one, or presents have stopped waiting. Late presents on a busy machine are fewer than that.
 constexpr unsigned kLost = 16;
-/// The intervals between the last so many presents say where the fit starts anew.
+/// The intervals between the last so many presents say where the fit starts anew, and so many latencies are
+/// kept where the pictures come to be paced by the clock.
 constexpr std::size_t kRecent = 8;
 /// A picture drawn late is compared with the last so many that were begun at once, at the return of the
 /// present before.
@@ -77,6 +78,7 @@ void RefreshPacer::tell(double hertz) {
 
 void RefreshPacer::restart(Time now) {
     findAnew();
+    changes_ = 0;
     fitted_.clear();
     recent_.clear();
     misfits_ = 0;
@@ -171,9 +173,14 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
     if (!waiting_ && !latencies_.empty()) {
         const auto [least, most] = std::ranges::minmax(latencies_);
         const Span apart = most - least;
-        // One picture may be slow by chance; two in a row show the change.
+        // One picture may be slow by chance; two in a row show the change. Where what presents do was found
+        // anew and the pictures came back to the clock, drawing that is slow now and then for a few pictures
+        // in a row was taken for it: the next time takes twice as many, up to eight.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
-        if (unlike_ >= 2) findAnew();
+        if (unlike_ >= 2 << std::min(changes_, 2)) {
+            findAnew();
+            ++changes_;
+        }
         if (unlike_ > 0) return;
     }
     if (!begunAtOnce) return;
@@ -223,6 +230,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // It is settled where the last late picture pushed it against one end, once the refresh is known: before
     // the line holds, a late picture may tell little, and one that tells nothing settles nothing.
     settled_ = refreshKnown() && ((evidence_ == 0 && step < 0) || (evidence_ == kSure && step > 0));
+    if (waiting_ && settled_) changes_ = 0;
 }
 
 RefreshPacer::Span RefreshPacer::middle() const {

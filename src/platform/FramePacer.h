@@ -125,8 +125,8 @@ private:
     Time returned_;
     /// How long the last pictures begun at once took from their beginning to their return.
     std::deque<Span> latencies_;
-    /// Whether the next picture is drawn late on purpose, and by how much, or begun at once before one that
-    /// is.
+    /// Whether the next picture is drawn late on purpose, and by how much, or begun at once where pictures
+    /// are paced by the clock, before one that is late or after one that came back unlike the others.
     bool drawLate_ = false;
     Time::duration delay_{};
     bool atOnce_ = false;
@@ -136,8 +136,10 @@ private:
     /// that is settled: until it is, every other picture is drawn late.
     double evidence_ = 0;
     bool settled_ = false;
-    /// How many pictures in a row, paced by the clock, came back unlike those begun at once.
+    /// How many pictures in a row, paced by the clock, came back unlike those begun at once, and how often
+    /// that had what presents do found anew since they were last settled to wait.
     int unlike_ = 0;
+    int changes_ = 0;
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.

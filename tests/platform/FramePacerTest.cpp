@@ -207,7 +207,7 @@ struct Counted : Application {
 
     void frame() override { ++frames; }
     void render(double phase) override {
-        if (slowEvery > 0 && ++drawn % slowEvery == 0) display.sleepUntil(display.now() + slowBy);
+        if (slowEvery > 0 && ++drawn % slowEvery < slowInARow) display.sleepUntil(display.now() + slowBy);
         const FramePacer::Time at = display.present();
         shown.push_back({static_cast<double>(frames - 1) + phase, at});
     }
@@ -224,6 +224,7 @@ struct Counted : Application {
 
     test::VirtualDisplay& display;
     int slowEvery = 0;
+    int slowInARow = 1;
     std::chrono::microseconds slowBy{};
     int drawn = 0;
     long long frames = 0;
@@ -249,6 +250,8 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         int slowEvery = 0;
         /// How far the pictures a second may be from the expected, where not a fiftieth of them.
         double within = 0;
+        /// How many slow pictures come in a row.
+        int slowInARow = 1;
     };
     const Machine machines[] = {
         {"a display that rounds its rate", 59.94, 60, true, true, microseconds(2000), 59.94},
@@ -318,6 +321,19 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         // refresh.
         {"drawing that varies by up to 6 ms on a busy machine, and presents that do not wait", 60, 60, true,
          false, microseconds(2000), 64, microseconds(6000), true, 0, 4},
+        // Two slow pictures in a row look like presents that wait again, once: then it takes more.
+        {"two pictures 8 ms slower in a row now and then, and presents that do not wait",
+         60,
+         60,
+         true,
+         false,
+         microseconds(2000),
+         62,
+         {},
+         false,
+         30,
+         0,
+         2},
     };
     for (const Machine& machine : machines) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
@@ -328,6 +344,7 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
             if (machine.hiccups) display.setHiccups(0.2, microseconds(6500));
             Counted counted(display);
             counted.slowEvery = machine.slowEvery;
+            counted.slowInARow = machine.slowInARow;
             counted.slowBy = microseconds(8000);
             FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
             const FramePacer::Time start = display.now();
