@@ -94,6 +94,7 @@ void RefreshPacer::findAnew() {
     waiting_ = vsync_;
     evidence_ = kSure / 2;
     settled_ = false;
+    unlike_ = 0;
     latencies_.clear();
 }
 
@@ -166,17 +167,18 @@ void RefreshPacer::presented(Time begun, Time now) {
 }
 
 void RefreshPacer::remember(Span latency, bool begunAtOnce) {
-    // Paced by the clock, a picture that comes back further from the pictures begun at once than they lie
-    // apart shows that what presents do has changed, as for a covered window that is shown again, maybe on a
-    // monitor so much faster than the told rate that a picture late by a sixth of the told refresh misses its
-    // own: they are forgotten, and whether presents wait is found anew, from waiting.
+    // Paced by the clock, a picture that takes longer from its beginning to its return than the pictures
+    // begun at once, by more than they lie apart, shows that what presents do may have changed, as for a
+    // covered window that is shown again, maybe on a monitor so much faster than the told rate that a picture
+    // late by a sixth of the told refresh misses its own: they are forgotten, and whether presents wait is
+    // found anew, from waiting. A present that waits again comes back no sooner than one that does not.
     if (!waiting_ && !latencies_.empty()) {
         const auto [least, most] = std::ranges::minmax(latencies_);
         const Span apart = most - least;
         // One picture may be slow by chance; two in a row show the change. Where what presents do was found
         // anew and the pictures came back to the clock, drawing that is slow now and then for a few pictures
         // in a row was taken for it: the next time takes twice as many, up to eight.
-        unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
+        unlike_ = latency > most + apart ? unlike_ + 1 : 0;
         if (unlike_ >= 2 << std::min(changes_, 2)) {
             findAnew();
             ++changes_;
@@ -219,7 +221,6 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     evidence_ = std::clamp(evidence_ + step, 0.0, kSure);
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
-        unlike_ = 0;
         // The oldest latencies may be from before what presents do changed: the latest few are kept.
         if (latencies_.size() > kRecent)
             latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));
@@ -227,9 +228,9 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
         // The fit goes on from the line fitted last: where the presents do not fit it, the line is lost.
         waiting_ = true;
     }
-    // It is settled where the last late picture pushed it against one end, once the refresh is known: before
-    // the line holds, a late picture may tell little, and one that tells nothing settles nothing.
-    settled_ = refreshKnown() && ((evidence_ == 0 && step < 0) || (evidence_ == kSure && step > 0));
+    // It is settled at either end once the refresh is known: before the line holds, a late picture may tell
+    // little.
+    settled_ = refreshKnown() && (evidence_ == 0 || evidence_ == kSure);
     if (waiting_ && settled_) changes_ = 0;
 }
 

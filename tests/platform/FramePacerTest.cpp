@@ -162,6 +162,17 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
     }
 }
 
+TEST(RefreshPacer, DrawsThePictureAfterARestartForThatMoment) {
+    // Even on a display slower than half the told rate, once the fit has found it: else the game would
+    // resume with the frames of a refresh run at once.
+    test::VirtualDisplay display(24, true);
+    RefreshPacer pacer(display.now(), 60, true);
+    showFor(display, pacer, 3s);
+    const FramePacer::Time now = display.now() + 1s;
+    pacer.restart(now);
+    EXPECT_EQ(pacer.nextPictureAt(), now);
+}
+
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
     // Monitors of other rates than the told one, even so fast that a picture late by a sixth of the told
     // refresh misses its own, one that rounds its rate, and one that tells the truth. A wrong verdict here is
@@ -246,12 +257,13 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         microseconds drawingSpread{};
         /// Whether a fifth of the wakings and presents come back late by up to most of a refresh.
         bool hiccups = false;
-        /// Every so many pictures, one takes 8 ms longer to draw.
+        /// Every so many pictures, one takes longer to draw: 8 ms, or as long as said.
         int slowEvery = 0;
         /// How far the pictures a second may be from the expected, where not a fiftieth of them.
         double within = 0;
         /// How many slow pictures come in a row.
         int slowInARow = 1;
+        microseconds slowBy{8000};
     };
     const Machine machines[] = {
         {"a display that rounds its rate", 59.94, 60, true, true, microseconds(2000), 59.94},
@@ -334,6 +346,20 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          30,
          0,
          2},
+        // Nor is drawing that gets faster again.
+        {"drawing 4 ms slower for half a second at a time, and presents that do not wait",
+         60,
+         60,
+         true,
+         false,
+         microseconds(2000),
+         62,
+         {},
+         false,
+         62,
+         0,
+         31,
+         microseconds(4000)},
     };
     for (const Machine& machine : machines) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
@@ -345,7 +371,7 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
             Counted counted(display);
             counted.slowEvery = machine.slowEvery;
             counted.slowInARow = machine.slowInARow;
-            counted.slowBy = microseconds(8000);
+            counted.slowBy = machine.slowBy;
             FrameSchedule schedule(display, display.now(), machine.saidHertz, machine.saysVsync);
             const FramePacer::Time start = display.now();
             while (display.now() - start < 20s) schedule.drawNext(counted, [] { return false; });
