@@ -78,7 +78,6 @@ void RefreshPacer::tell(double hertz) {
 
 void RefreshPacer::restart(Time now) {
     findAnew();
-    changes_ = 0;
     fitted_.clear();
     recent_.clear();
     misfits_ = 0;
@@ -167,18 +166,23 @@ void RefreshPacer::presented(Time begun, Time now) {
 }
 
 void RefreshPacer::remember(Span latency, bool begunAtOnce) {
-    // Paced by the clock, a picture that takes longer from its beginning to its return than the pictures
-    // begun at once, by more than they lie apart, shows that what presents do may have changed, as for a
-    // covered window that is shown again, maybe on a monitor so much faster than the told rate that a picture
-    // late by a sixth of the told refresh misses its own: they are forgotten, and whether presents wait is
-    // found anew, from waiting. A present that waits again comes back no sooner than one that does not.
+    // Paced by the clock, a picture that comes back further from the pictures begun at once than they lie
+    // apart shows that what presents do may have changed, as for a covered window that is shown again, maybe
+    // on a monitor so much faster than the told rate that a picture late by a sixth of the told refresh
+    // misses its own: they are forgotten, and whether presents wait is found anew, from waiting. One that
+    // comes back sooner shows that they no longer say how long drawing takes.
     if (!waiting_ && !latencies_.empty()) {
-        const auto [least, most] = std::ranges::minmax(latencies_);
+        // The slowest one is left out, for one kept while what presents do was being found may have been slow
+        // by chance, and would hide the change.
+        std::vector<Span> sorted(latencies_.begin(), latencies_.end());
+        std::ranges::sort(sorted);
+        const Span least = sorted.front();
+        const Span most = sorted[sorted.size() > 2 ? sorted.size() - 2 : sorted.size() - 1];
         const Span apart = most - least;
         // One picture may be slow by chance; two in a row show the change. Where what presents do was found
         // anew and the pictures came back to the clock, drawing that is slow now and then for a few pictures
         // in a row was taken for it: the next time takes twice as many, up to eight.
-        unlike_ = latency > most + apart ? unlike_ + 1 : 0;
+        unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
         if (unlike_ >= 2 << std::min(changes_, 2)) {
             findAnew();
             ++changes_;

@@ -81,7 +81,8 @@ private:
         Time at;
     };
 
-    /// Forgets what the late pictures have shown, and whether presents wait is found anew from waiting.
+    /// Forgets what the late pictures have shown and how many pictures in a row came back unlike the others,
+    /// and whether presents wait is found anew from waiting.
     void findAnew();
     Time refreshAt(double refresh) const;
     /// When the next picture is begun unless it is drawn late: at the return of the last present where
