@@ -181,9 +181,10 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
         const Span apart = most - least;
         // One picture may be slow by chance; two in a row show the change. Where what presents do was found
         // anew and the pictures came back to the clock, drawing that is slow now and then for a few pictures
-        // in a row was taken for it: the next time takes twice as many, up to eight.
+        // in a row was taken for it: from then on it takes four, and no more, for where drawing varies the
+        // pictures of presents that wait again seldom all come back unlike for longer.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
-        if (unlike_ >= 2 << std::min(changes_, 2)) {
+        if (unlike_ >= 2 << std::min(changes_, 1)) {
             findAnew();
             ++changes_;
         }
