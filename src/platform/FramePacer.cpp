@@ -25,13 +25,17 @@ constexpr std::size_t kRecent = 8;
 constexpr std::size_t kLatencies = 16;
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
-/// A picture is drawn late by this part of the refresh that is known: by as much as it can be and still make
-/// that refresh where its present waits, on a machine whose presents come back late by chance, so that the
-/// drawing's variation hides as little as may be whether its return moved with it.
+/// A picture is drawn late by at most this part of the refresh that is known: by as much as it can be and
+/// still make that refresh where its present waits, on a machine whose presents come back late by chance, so
+/// that the drawing's variation hides as little as may be whether its return moved with it.
 constexpr double kMostLate = 1.0 / 6;
-/// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by
-/// this part of the middle one.
+/// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by at
+/// most this part of the middle one.
 constexpr double kMostLateUnsure = 1.0 / 4;
+/// Nor is a picture later than this many times the spread of the latencies that it is compared with: that is
+/// enough to stand out of them, and later it would miss its refresh where the refresh is shorter than it
+/// seems, as where drawing takes more than one, or the told rate is slower than the monitor's.
+constexpr double kLateBySpread = 1.5;
 /// The evidence of the late pictures is held between none, presents wait, and this much, they do not; it is
 /// the log of how much likelier what they have shown is where presents do not wait than where they do.
 constexpr double kSure = 9;
@@ -162,7 +166,9 @@ void RefreshPacer::presented(Time begun, Time now) {
         return;
     }
     drawLate_ = true;
-    delay_ = std::chrono::round<Time::duration>(refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure));
+    const Span most = refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure);
+    delay_ = std::chrono::round<Time::duration>(
+        latencies_.empty() ? most : std::min(most, spread() * kLateBySpread));
 }
 
 void RefreshPacer::remember(Span latency, bool begunAtOnce) {
@@ -172,13 +178,9 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
     // misses its own: they are forgotten, and whether presents wait is found anew, from waiting. One that
     // comes back sooner shows that they no longer say how long drawing takes.
     if (!waiting_ && !latencies_.empty()) {
-        // The slowest one is left out, for one kept while what presents do was being found may have been slow
-        // by chance, and would hide the change.
-        std::vector<Span> sorted(latencies_.begin(), latencies_.end());
-        std::ranges::sort(sorted);
-        const Span least = sorted.front();
-        const Span most = sorted[sorted.size() > 2 ? sorted.size() - 2 : sorted.size() - 1];
-        const Span apart = most - least;
+        const Span least = *std::ranges::min_element(latencies_);
+        const Span apart = spread();
+        const Span most = least + apart;
         // One picture may be slow by chance; two in a row show the change. Where what presents do was found
         // anew and the pictures came back to the clock, drawing that is slow now and then for a few pictures
         // in a row was taken for it: from then on it takes four, and no more, for where drawing varies the
@@ -193,6 +195,14 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
     if (!begunAtOnce) return;
     latencies_.push_back(latency);
     if (latencies_.size() > kLatencies) latencies_.pop_front();
+}
+
+RefreshPacer::Span RefreshPacer::spread() const {
+    // The slowest one is left out, for one kept while what presents do was being found may have been slow by
+    // chance, and would hide that they have changed.
+    std::vector<Span> sorted(latencies_.begin(), latencies_.end());
+    std::ranges::sort(sorted);
+    return sorted[sorted.size() > 2 ? sorted.size() - 2 : sorted.size() - 1] - sorted.front();
 }
 
 bool RefreshPacer::refreshKnown() const {

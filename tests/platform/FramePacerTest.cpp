@@ -177,20 +177,39 @@ TEST(RefreshPacer, DrawsThePictureAfterARestartForThatMoment) {
 }
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
+    struct Monitor {
+        double hertz;
+        std::chrono::microseconds drawing, lateness;
+        /// Where drawing takes longer than a refresh, a picture is shown at every second one; a late one that
+        /// misses its refresh costs a picture, and may put those after it a refresh off the line, which is
+        /// then fitted anew: how far the pictures of two seconds and the fitted rate may be off.
+        double picturesASecond;
+        int within = 2;
+        double rateWithin = 1.0 / 1000;
+    };
     // Monitors of other rates than the told one, even so fast that a picture late by a sixth of the told
-    // refresh misses its own, one that rounds its rate, and one that tells the truth. A wrong verdict here is
-    // rare: these cases are run with more runs of chance.
-    for (const double hertz : {144.0, 240.0, 480.0, 540.0, 59.94, 60.0}) {
-        // The fastest are whole multiples of the told rate, so that the clock keeps in step with their
-        // refreshes, on a machine that draws fast enough for them.
-        const bool fast = hertz > 400;
+    // refresh misses its own, one that rounds its rate, and one that tells the truth. The fastest are whole
+    // multiples of the told rate, so that the clock keeps in step with their refreshes, on a machine that
+    // draws fast enough for them, or on one that takes two of them. A wrong verdict here is rare: these cases
+    // are run with more runs of chance.
+    const Monitor monitors[] = {
+        {144, 1500us, 600us, 144},
+        {240, 1500us, 600us, 240},
+        {480, 500us, 200us, 480},
+        {540, 500us, 200us, 540},
+        {360, 4500us, 300us, 180, 10, 1.0 / 250},
+        {59.94, 1500us, 600us, 59.94},
+        {60, 1500us, 600us, 60},
+    };
+    for (const Monitor& monitor : monitors) {
         // Covered for so long, the window is shown again at another moment between the pictures tried at
         // once.
         for (const double seconds : {3.0, 3.5, 4.5}) {
             for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
                 SCOPED_TRACE(testing::Message()
-                             << hertz << " Hz told 60, covered for " << seconds << " s, run " << seed);
-                test::VirtualDisplay display(hertz, true, fast ? 500us : 1500us, fast ? 200us : 600us);
+                             << monitor.hertz << " Hz told 60, drawing in " << monitor.drawing.count()
+                             << " us, covered for " << seconds << " s, run " << seed);
+                test::VirtualDisplay display(monitor.hertz, true, monitor.drawing, monitor.lateness);
                 display.setSeed(seed);
                 RefreshPacer pacer(display.now(), 60, true);
                 EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
@@ -209,8 +228,9 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
                 showFor(display, pacer, 1.1s);
                 const Shown again = showFor(display, pacer, 2s);
                 EXPECT_EQ(again.heldBack, 0);
-                EXPECT_NEAR(again.pictures, 2 * hertz, 2);
-                EXPECT_NEAR(1 / pacer.period().count(), hertz, hertz / 1000);
+                EXPECT_NEAR(again.pictures, 2 * monitor.picturesASecond, monitor.within);
+                EXPECT_NEAR(1 / pacer.period().count(), monitor.picturesASecond,
+                            monitor.picturesASecond * monitor.rateWithin);
             }
         }
     }
