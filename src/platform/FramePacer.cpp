@@ -32,10 +32,12 @@ constexpr double kMostLate = 1.0 / 6;
 /// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by at
 /// most this part of the middle one.
 constexpr double kMostLateUnsure = 1.0 / 4;
-/// Nor is a picture later than this many times the spread of the latencies that it is compared with: that is
-/// enough to stand out of them, and later it would miss its refresh where the refresh is shorter than it
-/// seems, as where drawing takes more than one, or the told rate is slower than the monitor's.
+/// Where presents wait, a picture is late by no more than this many times the spread of the latencies that it
+/// is compared with, which stands out of them: later, it would more often miss its refresh where drawing
+/// takes more than one, and those after it, begun at its return, would come back a refresh off the line. Nor
+/// is it late by less than this part of the most, for a machine whose latencies hardly vary.
 constexpr double kLateBySpread = 1.5;
+constexpr double kLeastLate = 1.0 / 4;
 /// The evidence of the late pictures is held between none, presents wait, and this much, they do not; it is
 /// the log of how much likelier what they have shown is where presents do not wait than where they do.
 constexpr double kSure = 9;
@@ -166,9 +168,11 @@ void RefreshPacer::presented(Time begun, Time now) {
         return;
     }
     drawLate_ = true;
+    // Paced by the clock, there is no line to lose, and a picture is as late as it may be, which drawing that
+    // varies hides the least.
     const Span most = refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure);
     delay_ = std::chrono::round<Time::duration>(
-        latencies_.empty() ? most : std::min(most, spread() * kLateBySpread));
+        waiting_ ? std::clamp(spread() * kLateBySpread, most * kLeastLate, most) : most);
 }
 
 void RefreshPacer::remember(Span latency, bool begunAtOnce) {
@@ -199,7 +203,7 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
 
 RefreshPacer::Span RefreshPacer::spread() const {
     // The slowest one is left out, for one kept while what presents do was being found may have been slow by
-    // chance, and would hide that they have changed.
+    // chance: it would hide that they have changed, and make a late picture later than it need be.
     std::vector<Span> sorted(latencies_.begin(), latencies_.end());
     std::ranges::sort(sorted);
     return sorted[sorted.size() > 2 ? sorted.size() - 2 : sorted.size() - 1] - sorted.front();

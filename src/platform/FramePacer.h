@@ -98,8 +98,9 @@ private:
     /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
     /// of any picture whether what presents do has changed.
     void remember(Span latency, bool begunAtOnce);
-    /// The middle one of the last latencies, and how far apart they lie but for the slowest.
+    /// The middle one of the last latencies.
     Span middle() const;
+    /// How far apart the last latencies lie, but for the slowest.
     Span spread() const;
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
     /// once as many presents have fitted the line as it takes to lose it.

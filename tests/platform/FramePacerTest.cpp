@@ -165,6 +165,25 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
     }
 }
 
+TEST(RefreshPacer, FindsWhetherPresentsWaitOnAMachineWhoseTimesNeverVary) {
+    // Where the latencies do not vary at all, a late picture is still late enough to tell.
+    for (const double hertz : {60.0, 144.0}) {
+        for (const bool waits : {true, false}) {
+            for (const double told : {hertz, 60.0, 0.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << hertz << " Hz told " << told << (waits ? ", waiting" : ""));
+                test::VirtualDisplay display(hertz, waits, 1500us, 0us);
+                RefreshPacer pacer(display.now(), told, true);
+                showFor(display, pacer, 3s);
+                const Shown shown = showFor(display, pacer, 2s);
+                EXPECT_EQ(shown.heldBack, waits ? 0 : shown.pictures);
+                // By the clock at the told rate, or at 60, and one picture more a second.
+                EXPECT_NEAR(shown.pictures, waits ? 2 * hertz : 2 * (told > 0 ? told : 60) + 2, 3);
+            }
+        }
+    }
+}
+
 TEST(RefreshPacer, DrawsThePictureAfterARestartForThatMoment) {
     // Even on a display slower than half the told rate, once the fit has found it: else the game would
     // resume with the frames of a refresh run at once.
