@@ -29,8 +29,8 @@ constexpr std::chrono::seconds kProbeEvery(1);
 /// still make that refresh where its present waits, on a machine whose presents come back late by chance, so
 /// that the drawing's variation hides as little as may be whether its return moved with it.
 constexpr double kMostLate = 1.0 / 6;
-/// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by at
-/// most this part of the middle one.
+/// Until the line has held, the refresh is only as far as the last intervals tell it, and a picture is late
+/// by at most this part of it.
 constexpr double kMostLateUnsure = 1.0 / 4;
 /// Where presents wait, a picture is late by no more than this many times the spread of the latencies that it
 /// is compared with, which stands out of them: later, it would more often miss its refresh where drawing
@@ -185,14 +185,14 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
         const Span least = *std::ranges::min_element(latencies_);
         const Span apart = spread();
         const Span most = least + apart;
-        // One picture may be slow by chance; two in a row show the change. Where what presents do was found
-        // anew and the pictures came back to the clock, drawing that is slow now and then for a few pictures
-        // in a row was taken for it: from then on it takes four, and no more, for where drawing varies the
-        // pictures of presents that wait again seldom all come back unlike for longer.
+        // One picture may be slow by chance; two in a row show the change. Once what presents do has been
+        // found anew so, drawing that is slow now and then for a few pictures in a row may be taken for it:
+        // from then on it takes four, and no more, for where drawing varies the pictures of presents that
+        // wait again seldom all come back unlike for longer.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
-        if (unlike_ >= 2 << std::min(changes_, 1)) {
+        if (unlike_ >= (foundAnew_ ? 4 : 2)) {
             findAnew();
-            ++changes_;
+            foundAnew_ = true;
         }
         if (unlike_ > 0) return;
     }
@@ -214,10 +214,7 @@ bool RefreshPacer::refreshKnown() const {
 }
 
 RefreshPacer::Span RefreshPacer::refresh() const {
-    if (!waiting_) return told_;
-    // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
-    // the return of a present that waits comes back a refresh later.
-    return refreshKnown() ? period_ : middle();
+    return waiting_ ? period_ : told_;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
@@ -227,7 +224,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // their latencies lie near the one that it would have if presents do not wait, over how many lie near
     // those that it would have if they do, each with one more so that no count is taken for certain. Near is
     // within half the way to the other outcome. The next refresh is weighed only once it is known: before,
-    // the middle latency of presents that do not wait could be taken for it.
+    // the intervals of presents that do not wait, as long as drawing takes, could be taken for it.
     const Span near = std::min(late, refresh() - late) / 2;
     const auto around = [&](Span at) {
         return static_cast<double>(std::ranges::count_if(
@@ -250,11 +247,6 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // It is settled at either end once the refresh is known: before the line holds, a late picture may tell
     // little.
     settled_ = refreshKnown() && (evidence_ == 0 || evidence_ == kSure);
-    if (waiting_ && settled_) changes_ = 0;
-}
-
-RefreshPacer::Span RefreshPacer::middle() const {
-    return middleOf({latencies_.begin(), latencies_.end()});
 }
 
 void RefreshPacer::fitTo(Time now, bool drawnLate) {

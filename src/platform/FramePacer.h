@@ -98,14 +98,12 @@ private:
     /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
     /// of any picture whether what presents do has changed.
     void remember(Span latency, bool begunAtOnce);
-    /// The middle one of the last latencies.
-    Span middle() const;
     /// How far apart the last latencies lie, but for the slowest.
     Span spread() const;
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
     /// once as many presents have fitted the line as it takes to lose it.
     bool refreshKnown() const;
-    /// The time between refreshes as far as it is known.
+    /// The time between refreshes: the fitted one where presents wait, else the told one.
     Span refresh() const;
 
     Span told_{};
@@ -139,10 +137,10 @@ private:
     /// that is settled: until it is, every other picture is drawn late.
     double evidence_ = 0;
     bool settled_ = false;
-    /// How many pictures in a row, paced by the clock, came back unlike those begun at once, and how often
-    /// that had what presents do found anew since they were last settled to wait.
+    /// How many pictures in a row, paced by the clock, came back unlike those begun at once, and whether that
+    /// has had what presents do found anew.
     int unlike_ = 0;
-    int changes_ = 0;
+    bool foundAnew_ = false;
 };
 
 /// Tells the time and waits for it: the system's clock in the program, a virtual one in the tests.

@@ -107,12 +107,18 @@ TEST(RefreshPacer, FindsTheRateOfPresentsThatWaitWhateverTheDisplayTells) {
 }
 
 TEST(RefreshPacer, FollowsADisplayThatChangesItsRate) {
-    for (const auto& [from, to] : {std::pair{60.0, 144.0}, {144.0, 60.0}, {60.0, 120.0}, {165.0, 24.0}}) {
+    // A change so small that the line is not lost, as of a clock that drifts, is followed too: the fit is of
+    // the last few seconds only.
+    for (const auto& [from, to] :
+         {std::pair{60.0, 144.0}, {144.0, 60.0}, {60.0, 120.0}, {165.0, 24.0}, {60.0, 60.06}}) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << from << " to " << to << " Hz, run " << seed);
             const Foretold foretold = foretell(seed, from, from, to);
-            EXPECT_NEAR(foretold.hertz, to, to / 1000);
-            EXPECT_LT(foretold.spread().count(), 300);
+            EXPECT_NEAR(foretold.hertz, to, std::min(to / 1000, std::abs(to - from) / 10));
+            // The small change is followed as the fit moves on, and foretold late meanwhile.
+            if (std::abs(to - from) > 1) {
+                EXPECT_LT(foretold.spread().count(), 300);
+            }
         }
     }
 }
@@ -125,9 +131,9 @@ struct Shown {
 };
 
 /// Pictures presented on `display` for `span` of its time, held back where the pacer paces them by the clock.
-/// The picture numbered `slow`, if any, takes 8 ms longer to draw.
+/// The picture numbered `slow`, if any, takes 8 ms longer to draw, and every one takes `slower` longer.
 Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::duration<double> span,
-              int slow = -1) {
+              int slow = -1, std::chrono::microseconds slower = {}) {
     Shown shown;
     for (const FramePacer::Time end = display.now() + std::chrono::round<FramePacer::Time::duration>(span);
          display.now() < end; ++shown.pictures) {
@@ -136,6 +142,7 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
         const FramePacer::Time begun = display.now();
         const FramePacer::Time foretold = pacer.nextPictureAt();
         if (shown.pictures == slow) display.sleepUntil(display.now() + 8ms);
+        if (slower.count() > 0) display.sleepUntil(display.now() + slower);
         const std::chrono::duration<double> off = display.present() - foretold;
         if (std::abs(off / display.period()) >= 0.5) ++shown.foretoldWrong;
         pacer.presented(begun, display.now());
@@ -252,6 +259,24 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
                             monitor.picturesASecond * monitor.rateWithin);
             }
         }
+    }
+}
+
+TEST(RefreshPacer, GoesBackToTheRefreshWhereDrawingGotFasterWhileTheWindowWasCovered) {
+    // The latencies kept while the window was covered are of slower drawing: pictures that come back sooner
+    // than they do show that they no longer tell how long drawing takes.
+    for (unsigned seed = 1; seed <= kRuns; ++seed) {
+        SCOPED_TRACE(testing::Message() << "run " << seed);
+        test::VirtualDisplay display(240, true);
+        display.setSeed(seed);
+        RefreshPacer pacer(display.now(), 60, true);
+        showFor(display, pacer, 2s);
+        display.setVsync(false);
+        showFor(display, pacer, 3s, -1, 4000us);
+        showFor(display, pacer, 0.5s);
+        display.setVsync(true);
+        showFor(display, pacer, 2s);
+        EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
     }
 }
 
@@ -373,8 +398,8 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          {},
          false,
          30},
-        // Before the line holds, the middle latency of presents that do not wait is not taken for the
-        // refresh.
+        // Before the line holds, the intervals of presents that do not wait, as long as drawing takes, are
+        // not taken for the refresh.
         {"drawing that varies by up to 6 ms on a busy machine, and presents that do not wait", 60, 60, true,
          false, microseconds(2000), 64, microseconds(6000), true, 0, 4},
         // Two slow pictures in a row look like presents that wait again, once or twice: then it takes more.
