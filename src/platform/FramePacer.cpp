@@ -29,14 +29,14 @@ constexpr std::chrono::seconds kProbeEvery(1);
 /// still make that refresh where its present waits, on a machine whose presents come back late by chance, so
 /// that the drawing's variation hides as little as may be whether its return moved with it.
 constexpr double kMostLate = 1.0 / 6;
-/// Until the line has held, the refresh is only as far as the last intervals tell it, and a picture is late
-/// by at most this part of it.
+/// Until the line has held, the refresh is only as well known as the few presents fitted since it was last
+/// lost, and a picture is late by at most this part of it.
 constexpr double kMostLateUnsure = 1.0 / 4;
-/// Where presents wait, a picture is late by no more than this many times the spread of the latencies that it
-/// is compared with, which stands out of them: later, it would more often miss its refresh where drawing
-/// takes more than one, and those after it, begun at its return, would come back a refresh off the line. Nor
-/// is it late by less than this part of the most, for a machine whose latencies hardly vary.
+/// Nor is a picture late by more than this many times the spread of the latencies that it is compared with,
+/// which stands out of them: later, it would more often miss its refresh where drawing takes more than one,
+/// and where presents wait, those after it, begun at its return, would come back a refresh off the line.
 constexpr double kLateBySpread = 1.5;
+/// But it is late by no less than this part of the most, for a machine whose latencies hardly vary.
 constexpr double kLeastLate = 1.0 / 4;
 /// The evidence of the late pictures is held between none, presents wait, and this much, they do not; it is
 /// the log of how much likelier what they have shown is where presents do not wait than where they do.
@@ -168,11 +168,9 @@ void RefreshPacer::presented(Time begun, Time now) {
         return;
     }
     drawLate_ = true;
-    // Paced by the clock, there is no line to lose, and a picture is as late as it may be, which drawing that
-    // varies hides the least.
     const Span most = refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure);
-    delay_ = std::chrono::round<Time::duration>(
-        waiting_ ? std::clamp(spread() * kLateBySpread, most * kLeastLate, most) : most);
+    delay_ =
+        std::chrono::round<Time::duration>(std::clamp(spread() * kLateBySpread, most * kLeastLate, most));
 }
 
 void RefreshPacer::remember(Span latency, bool begunAtOnce) {

@@ -98,12 +98,14 @@ private:
     /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
     /// of any picture whether what presents do has changed.
     void remember(Span latency, bool begunAtOnce);
-    /// How far apart the last latencies lie, but for the slowest.
+    /// How far apart the last latencies lie, but for the slowest: there are some wherever a picture is drawn
+    /// late or paced by the clock.
     Span spread() const;
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
     /// once as many presents have fitted the line as it takes to lose it.
     bool refreshKnown() const;
-    /// The time between refreshes: the fitted one where presents wait, else the told one.
+    /// The time between refreshes: where presents wait, the one that the fit has found, or the told one until
+    /// it has found one; else the told one.
     Span refresh() const;
 
     Span told_{};
@@ -138,7 +140,7 @@ private:
     double evidence_ = 0;
     bool settled_ = false;
     /// How many pictures in a row, paced by the clock, came back unlike those begun at once, and whether that
-    /// has had what presents do found anew.
+    /// has ever had what presents do found anew.
     int unlike_ = 0;
     bool foundAnew_ = false;
 };

@@ -115,10 +115,8 @@ TEST(RefreshPacer, FollowsADisplayThatChangesItsRate) {
             SCOPED_TRACE(testing::Message() << from << " to " << to << " Hz, run " << seed);
             const Foretold foretold = foretell(seed, from, from, to);
             EXPECT_NEAR(foretold.hertz, to, std::min(to / 1000, std::abs(to - from) / 10));
-            // The small change is followed as the fit moves on, and foretold late meanwhile.
-            if (std::abs(to - from) > 1) {
-                EXPECT_LT(foretold.spread().count(), 300);
-            }
+            // The small change is followed as the fit moves on, and foretold a little off meanwhile.
+            EXPECT_LT(foretold.spread().count(), std::abs(to - from) > 1 ? 300 : 1000);
         }
     }
 }
