@@ -29,8 +29,8 @@ constexpr std::chrono::seconds kProbeEvery(1);
 /// still make that refresh where its present waits, on a machine whose presents come back late by chance, so
 /// that the drawing's variation hides as little as may be whether its return moved with it.
 constexpr double kMostLate = 1.0 / 6;
-/// Until the line has held, the refresh is only as well known as the few presents fitted since it was last
-/// lost, and a picture is late by at most this part of it.
+/// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by at
+/// most this part of the middle one.
 constexpr double kMostLateUnsure = 1.0 / 4;
 /// Nor is a picture late by more than this many times the spread of the latencies that it is compared with,
 /// which stands out of them: later, it would more often miss its refresh where drawing takes more than one,
@@ -212,7 +212,15 @@ bool RefreshPacer::refreshKnown() const {
 }
 
 RefreshPacer::Span RefreshPacer::refresh() const {
-    return waiting_ ? period_ : told_;
+    if (!waiting_) return told_;
+    // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
+    // the return of a present that waits comes back a refresh later. The fit since the line was last lost
+    // may be of few presents, or of those of presents that did not wait.
+    return refreshKnown() ? period_ : middle();
+}
+
+RefreshPacer::Span RefreshPacer::middle() const {
+    return middleOf({latencies_.begin(), latencies_.end()});
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
@@ -222,7 +230,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // their latencies lie near the one that it would have if presents do not wait, over how many lie near
     // those that it would have if they do, each with one more so that no count is taken for certain. Near is
     // within half the way to the other outcome. The next refresh is weighed only once it is known: before,
-    // the intervals of presents that do not wait, as long as drawing takes, could be taken for it.
+    // the middle latency of presents that do not wait could be taken for it.
     const Span near = std::min(late, refresh() - late) / 2;
     const auto around = [&](Span at) {
         return static_cast<double>(std::ranges::count_if(

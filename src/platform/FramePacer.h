@@ -98,14 +98,15 @@ private:
     /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
     /// of any picture whether what presents do has changed.
     void remember(Span latency, bool begunAtOnce);
+    /// The middle one of the last latencies.
+    Span middle() const;
     /// How far apart the last latencies lie, but for the slowest: there are some wherever a picture is drawn
     /// late or paced by the clock.
     Span spread() const;
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
     /// once as many presents have fitted the line as it takes to lose it.
     bool refreshKnown() const;
-    /// The time between refreshes: where presents wait, the one that the fit has found, or the told one until
-    /// it has found one; else the told one.
+    /// The time between refreshes as far as it is known: where pictures are paced by the clock, the told one.
     Span refresh() const;
 
     Span told_{};

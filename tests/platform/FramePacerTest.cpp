@@ -170,6 +170,23 @@ TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
     }
 }
 
+TEST(RefreshPacer, KeepsToAFastMonitorWhoseRefreshIsNotKnownYet) {
+    // Until the line holds, a picture is late by a part of how long the pictures begun at once take to come
+    // back, which is a refresh, rather than of a line fitted to the few presents since the start. The
+    // presents of this machine come back late by up to a third of the refresh: a wrong verdict is rare, and
+    // these cases are run with more runs of chance.
+    for (const double told : {60.0, 0.0}) {
+        for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << "told " << told << ", run " << seed);
+            test::VirtualDisplay display(480, true, 1000us, 600us);
+            display.setSeed(seed);
+            RefreshPacer pacer(display.now(), told, true);
+            showFor(display, pacer, 2s);
+            EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
+        }
+    }
+}
+
 TEST(RefreshPacer, FindsWhetherPresentsWaitOnAMachineWhoseTimesNeverVary) {
     // Where the latencies do not vary at all, a late picture is still late enough to tell.
     for (const double hertz : {60.0, 144.0}) {
