@@ -215,7 +215,7 @@ RefreshPacer::Span RefreshPacer::refresh() const {
     if (!waiting_) return told_;
     // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
     // the return of a present that waits comes back a refresh later. The fit since the line was last lost
-    // may be of few presents, or of those of presents that did not wait.
+    // may be of few presents, or of presents that did not wait.
     return refreshKnown() ? period_ : middle();
 }
 

@@ -413,8 +413,8 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          {},
          false,
          30},
-        // Before the line holds, the intervals of presents that do not wait, as long as drawing takes, are
-        // not taken for the refresh.
+        // Before the line holds, the middle latency of presents that do not wait is not taken for the
+        // refresh.
         {"drawing that varies by up to 6 ms on a busy machine, and presents that do not wait", 60, 60, true,
          false, microseconds(2000), 64, microseconds(6000), true, 0, 4},
         // Two slow pictures in a row look like presents that wait again, once or twice: then it takes more.
