@@ -23,6 +23,9 @@ constexpr std::size_t kRecent = 8;
 /// A picture drawn late is compared with the last so many that were begun at once, at the return of the
 /// present before.
 constexpr std::size_t kLatencies = 16;
+/// So many latencies of the pictures paced by the clock are kept, to see whether the latest of them have
+/// steadied.
+constexpr std::size_t kPaced = 4 * kLatencies;
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
 /// A picture is drawn late by at most this part of the refresh that is known: by as much as it can be and
@@ -101,6 +104,7 @@ void RefreshPacer::findAnew() {
     settled_ = false;
     unlike_ = 0;
     latencies_.clear();
+    paced_.clear();
 }
 
 RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
@@ -184,11 +188,15 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
         const Span apart = spread();
         const Span most = least + apart;
         // One picture may be slow by chance; two in a row show the change. Once what presents do has been
-        // found anew so, drawing that is slow now and then for a few pictures in a row may be taken for it:
-        // from then on it takes four, and no more, for where drawing varies the pictures of presents that
-        // wait again seldom all come back unlike for longer.
+        // found anew while paced by the clock, drawing that is slow now and then for a few pictures in a row
+        // may be taken for it: from then on it takes four, and no more, for where drawing varies the pictures
+        // of presents that wait again seldom all come back unlike for longer.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
-        if (unlike_ >= (foundAnew_ ? 4 : 2)) {
+        if (unlike_ == 0 && !begunAtOnce) {
+            paced_.push_back(latency);
+            if (paced_.size() > kPaced) paced_.pop_front();
+        }
+        if (unlike_ >= (foundAnew_ ? 4 : 2) || steadied()) {
             findAnew();
             foundAnew_ = true;
         }
@@ -197,6 +205,24 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
     if (!begunAtOnce) return;
     latencies_.push_back(latency);
     if (latencies_.size() > kLatencies) latencies_.pop_front();
+}
+
+bool RefreshPacer::steadied() const {
+    // Where the clock keeps in step with the refreshes, as on a monitor at a whole multiple of the told rate,
+    // the pictures of presents that wait again may come back within the spread of those that did not, but
+    // most at one refresh after their beginning, and so at one latency: waiting swallows how drawing varies.
+    // They have steadied when the middle one of the latest sixteen lies nearer their least than a third of
+    // how far the fastest quarter of the three times as many before them lay apart, but for the fastest few.
+    // The fast side of those is how drawing varies, whatever slow pictures come among them, and it is the
+    // same where drawing takes one of two costs by turns.
+    if (paced_.size() < kPaced) return false;
+    const auto latest = paced_.end() - static_cast<std::ptrdiff_t>(kLatencies);
+    std::vector<Span> before(paced_.begin(), latest);
+    std::vector<Span> since(latest, paced_.end());
+    std::ranges::sort(before);
+    std::ranges::sort(since);
+    return since[since.size() / 2] - since.front() <
+           (before[before.size() / 4] - before[before.size() / 16]) / 3;
 }
 
 RefreshPacer::Span RefreshPacer::spread() const {
@@ -243,6 +269,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     evidence_ = std::clamp(evidence_ + step, 0.0, kSure);
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
+        paced_.clear();
         // The oldest latencies may be from before what presents do changed: the latest few are kept.
         if (latencies_.size() > kRecent)
             latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));

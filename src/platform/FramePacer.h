@@ -45,8 +45,8 @@ private:
 /// present before, where the pictures that it is compared with were begun: the return of a present that
 /// waits stays on the refreshes, and that of one that does not moves with it. Where pictures are paced by the
 /// clock, the one before it is begun at once for that. Each late picture adds to the evidence, and only a
-/// run of them settles it; a picture paced by the clock that comes back unlike those begun at once has it
-/// found anew.
+/// run of them settles it; pictures paced by the clock that come back unlike those begun at once, or much
+/// steadier than those paced before them, have it found anew.
 /// The time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
 public:
@@ -98,6 +98,8 @@ private:
     /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
     /// of any picture whether what presents do has changed.
     void remember(Span latency, bool begunAtOnce);
+    /// Whether the latest pictures paced by the clock came back much closer together than those before them.
+    bool steadied() const;
     /// The middle one of the last latencies.
     Span middle() const;
     /// How far apart the last latencies lie, but for the slowest: there are some wherever a picture is drawn
@@ -129,6 +131,9 @@ private:
     Time returned_;
     /// How long the last pictures begun at once took from their beginning to their return.
     std::deque<Span> latencies_;
+    /// How long the last pictures paced by the clock took that came back like those begun at once, since
+    /// they have been paced by the clock: the latest sixteen are held against those before them.
+    std::deque<Span> paced_;
     /// Whether the next picture is drawn late on purpose, and by how much, or begun at once where pictures
     /// are paced by the clock, before one that is late or after one that came back unlike the others.
     bool drawLate_ = false;

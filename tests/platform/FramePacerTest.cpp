@@ -277,6 +277,28 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     }
 }
 
+TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingVariesByAboutARefresh) {
+    // At 480 Hz told 60 the clock keeps in step with the refreshes, and drawing takes two of them, give or
+    // take a half or so. Shown again, the pictures paced by the clock come back within the spread of those
+    // kept while the window was covered, but at one refresh after their beginning: only that they no longer
+    // vary shows that presents wait again.
+    for (const double seconds : {3.0, 3.5, 4.5}) {
+        for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s, run " << seed);
+            test::VirtualDisplay display(480, true, 3000us, 50us);
+            display.setSeed(seed);
+            display.setDrawingSpread(1200us);
+            RefreshPacer pacer(display.now(), 60, true);
+            showFor(display, pacer, 2s);
+            display.setVsync(false);
+            showFor(display, pacer, std::chrono::duration<double>(seconds));
+            display.setVsync(true);
+            showFor(display, pacer, 1.1s);
+            EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
+        }
+    }
+}
+
 TEST(RefreshPacer, GoesBackToTheRefreshWhereDrawingGotFasterWhileTheWindowWasCovered) {
     // The latencies kept while the window was covered are of slower drawing: pictures that come back sooner
     // than they do show that they no longer tell how long drawing takes.
