@@ -210,19 +210,22 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
 bool RefreshPacer::steadied() const {
     // Where the clock keeps in step with the refreshes, as on a monitor at a whole multiple of the told rate,
     // the pictures of presents that wait again may come back within the spread of those that did not, but
-    // most at one refresh after their beginning, and so at one latency: waiting swallows how drawing varies.
-    // They have steadied when the middle one of the latest sixteen lies nearer their least than a third of
-    // how far the fastest quarter of the three times as many before them lay apart, but for the fastest few.
-    // The fast side of those is how drawing varies, whatever slow pictures come among them, and it is the
-    // same where drawing takes one of two costs by turns.
+    // most of them as long after their beginning as one another: waiting swallows how drawing varies. They
+    // have steadied when the middle one of the latest sixteen lies nearer their least than a third of how far
+    // apart the fourth and the thirteenth fastest of the forty-eight before them lay, and none of the latest
+    // came back sooner than that fourth fastest, for a present that waits comes back no sooner than drawing
+    // takes. The fast side of those before is how drawing varies, whatever slow pictures or a few fast ones
+    // come among them, and it is the same where drawing takes one of two costs by turns; drawing that got
+    // cheaper comes back sooner than it.
     if (paced_.size() < kPaced) return false;
     const auto latest = paced_.end() - static_cast<std::ptrdiff_t>(kLatencies);
     std::vector<Span> before(paced_.begin(), latest);
     std::vector<Span> since(latest, paced_.end());
     std::ranges::sort(before);
     std::ranges::sort(since);
-    return since[since.size() / 2] - since.front() <
-           (before[before.size() / 4] - before[before.size() / 16]) / 3;
+    const Span fast = before[before.size() / 16];
+    return since.front() >= fast &&
+           since[since.size() / 2] - since.front() < (before[before.size() / 4] - fast) / 3;
 }
 
 RefreshPacer::Span RefreshPacer::spread() const {

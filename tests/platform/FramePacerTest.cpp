@@ -278,10 +278,10 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
 }
 
 TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingVariesByAboutARefresh) {
-    // At 480 Hz told 60 the clock keeps in step with the refreshes, and drawing takes two of them, give or
-    // take a half or so. Shown again, the pictures paced by the clock come back within the spread of those
-    // kept while the window was covered, but at one refresh after their beginning: only that they no longer
-    // vary shows that presents wait again.
+    // At 480 Hz told 60 the clock keeps in step with the refreshes, and drawing takes one and a half to two
+    // of them. Shown again, the pictures paced by the clock come back within the spread of those kept while
+    // the window was covered, but most as long after their beginning as one another: only that they no
+    // longer vary shows that presents wait again.
     for (const double seconds : {3.0, 3.5, 4.5}) {
         for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s, run " << seed);
@@ -297,6 +297,26 @@ TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingVariesByAboutARefresh) {
             EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
         }
     }
+}
+
+TEST(RefreshPacer, KeepsToTheClockWhereDrawingGetsDearerAsAScreenFillsAndCheapAgain) {
+    // Presents do not wait, and drawing gets dearer by an eighth of a millisecond a second for eight seconds,
+    // then cheap again, four times over. Cheaper drawing steadies nothing: its pictures come back sooner than
+    // those before them did. Now and then a few pictures are drawn at once while that is found; on average
+    // fewer than a picture a second.
+    int atOnce = 0;
+    for (unsigned seed = 1; seed <= kRuns; ++seed) {
+        test::VirtualDisplay display(60, false, 2000us, 300us);
+        display.setSeed(seed);
+        display.setDrawingSpread(300us);
+        RefreshPacer pacer(display.now(), 60, true);
+        showFor(display, pacer, 3s);
+        for (int filled = 0; filled < 32; ++filled) {
+            const Shown shown = showFor(display, pacer, 1s, -1, (filled % 8) * 125us);
+            atOnce += shown.pictures - shown.heldBack;
+        }
+    }
+    EXPECT_LT(atOnce, static_cast<int>(kRuns) * 32);
 }
 
 TEST(RefreshPacer, GoesBackToTheRefreshWhereDrawingGotFasterWhileTheWindowWasCovered) {
