@@ -98,7 +98,8 @@ private:
     /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
     /// of any picture whether what presents do has changed.
     void remember(Span latency, bool begunAtOnce);
-    /// Whether the latest pictures paced by the clock came back much closer together than those before them.
+    /// Whether the latest pictures paced by the clock came back much closer together than those before them,
+    /// and no sooner than the fastest of those but a few.
     bool steadied() const;
     /// The middle one of the last latencies.
     Span middle() const;
