@@ -146,8 +146,9 @@ private:
     /// that is settled: until it is, every other picture is drawn late.
     double evidence_ = 0;
     bool settled_ = false;
-    /// How many pictures in a row, paced by the clock, came back unlike those begun at once, and whether that
-    /// has ever had what presents do found anew.
+    /// How many pictures in a row, paced by the clock, came back unlike those begun at once, and whether what
+    /// presents do has ever been found anew while the pictures were paced by the clock, by those or by the
+    /// pictures that steadied.
     int unlike_ = 0;
     bool foundAnew_ = false;
 };
