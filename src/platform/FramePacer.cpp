@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
 #include <vector>
 
 namespace platform {
@@ -12,7 +13,7 @@ namespace {
 constexpr double kAssumedHertz = 60;
 /// The refreshes are fitted to the presents of this last while; a change of rate starts the fit anew.
 constexpr std::chrono::seconds kFitSpan(4);
-/// A present fits the refreshes when it comes back this near the one after the last, in refreshes.
+/// A present fits the refreshes when it comes back this near one after the last, in refreshes.
 constexpr double kFit = 0.25;
 /// Where half of the last so many presents do not fit, the line is lost: the rate has changed, or was never
 /// the told one, or presents have stopped waiting. Late presents on a busy machine are fewer than that.
@@ -295,9 +296,12 @@ void RefreshPacer::fitTo(Time now, bool drawnLate) {
     }
     const double place = (now - origin_) / period_;
     const long long refresh = std::llround(place);
-    // Presents that come back a refresh after the last fit; those that skip refreshes were late by chance, or
-    // show a slower rate when there are many of them.
-    const bool fits = refresh == std::llround((shown_ - origin_) / period_) + 1 &&
+    // A present fits where it comes back at a refresh after the last: the next one, or a later one where the
+    // picture was late or drawing takes more than a refresh, maybe two and three by turns. One that skipped
+    // refreshes fits only after one that fitted, for a line finer than the refreshes meets some of them by
+    // chance, as one of 60 Hz meets every other refresh of a 24 Hz display.
+    const long long skipped = refresh - std::llround((shown_ - origin_) / period_);
+    const bool fits = (skipped == 1 || (skipped > 1 && (misfits_ & 1U) == 0)) &&
                       std::abs(place - static_cast<double>(refresh)) <= kFit;
     // A picture drawn late on purpose may miss its refresh: that does not count against the line.
     if (!fits && drawnLate) return;
@@ -319,6 +323,18 @@ void RefreshPacer::fitLine() {
         origin_ = fitted_.back().at -
                   std::chrono::round<Time::duration>(period_ * static_cast<double>(fitted_.back().refresh));
         return;
+    }
+    // Once as many presents have fitted as it takes to lose the line, where each came back a whole multiple
+    // of some number of refreshes after the one before, the line is that many times finer than the refreshes,
+    // as one of 60 Hz is for a display of 30: they are counted anew. Where drawing takes two refreshes, that
+    // makes the line theirs, unless a picture in the fit missed one.
+    long long common = 0;
+    if (fitted_.size() >= kLost)
+        for (std::size_t i = 1; i < fitted_.size(); ++i)
+            common = std::gcd(common, fitted_[i].refresh - fitted_[i - 1].refresh);
+    if (common > 1) {
+        const long long first = fitted_.front().refresh;
+        for (Shown& shown : fitted_) shown.refresh = first + (shown.refresh - first) / common;
     }
     // The least-squares line through the returns. Presents come back a little after the refresh, by chance,
     // so the line runs that little late throughout, which for the motion is the same as on time.
@@ -342,11 +358,24 @@ void RefreshPacer::fitLine() {
 
 void RefreshPacer::refit() {
     // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
-    // is covered. Most of the last intervals are a refresh, or as many refreshes as the machine takes to draw
-    // a picture: the fit starts anew from the latest present at the middle one.
+    // is covered. The last intervals are a refresh, or as many refreshes as the machine takes to draw a
+    // picture, which may be two and three by turns: the fit starts anew from the latest present at the
+    // longest part of the middle interval, down to a quarter of it, that each of them is a whole number of,
+    // or else at the middle one.
     std::vector<Span> intervals;
     for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
-    period_ = middleOf(intervals);
+    const Span middle = middleOf(intervals);
+    period_ = middle;
+    for (int parts = 1; parts <= 4; ++parts) {
+        const auto whole = [&](Span interval) {
+            const double refreshes = interval / (middle / parts);
+            return refreshes > 1 - kFit && std::abs(refreshes - std::round(refreshes)) <= kFit;
+        };
+        if (std::ranges::all_of(intervals, whole)) {
+            period_ = middle / parts;
+            break;
+        }
+    }
     misfits_ = 0;
     fitted_ = {{0, recent_.back()}};
     fitLine();

@@ -270,8 +270,13 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
                 const Shown again = showFor(display, pacer, 2s);
                 EXPECT_EQ(again.heldBack, 0);
                 EXPECT_NEAR(again.pictures, 2 * monitor.picturesASecond, monitor.within);
-                EXPECT_NEAR(1 / pacer.period().count(), monitor.picturesASecond,
-                            monitor.picturesASecond * monitor.rateWithin);
+                // Where drawing takes two refreshes, the fit is of those two, or of the refresh itself where
+                // a picture in the fit missed one.
+                const double fitted = 1 / pacer.period().count();
+                EXPECT_LT(
+                    std::min(std::abs(fitted - monitor.picturesASecond), std::abs(fitted - monitor.hertz)),
+                    monitor.picturesASecond * monitor.rateWithin)
+                    << fitted;
             }
         }
     }
@@ -400,6 +405,9 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
         {"too slow for the refresh, by the clock", 144, 144, false, false, microseconds(9000), 1e6 / 9300},
         {"a rhythm of two refreshes, told nothing", 144, 0, true, true, microseconds(9000), 72},
         {"a 480 Hz monitor", 480, 480, true, true, microseconds(500), 480},
+        // Drawing takes one refresh or two, by chance: the presents that skip one fit the refreshes too.
+        {"drawing that takes one or two refreshes of a 360 Hz monitor told 60", 360, 60, true, true,
+         microseconds(2000), 195, microseconds(3000), false, 0, 20},
         {"a 540 Hz monitor that says nothing of its rate", 540, 0, true, true, microseconds(500), 540},
         // By the clock at the told rate, and one picture more a second: now and then one is begun at once and
         // the next late, to see whether presents wait again. A score or so more are drawn at the start, while
@@ -456,9 +464,10 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          false,
          30},
         // Before the line holds, the middle latency of presents that do not wait is not taken for the
-        // refresh.
+        // refresh. Now and then the returns of this machine fit a line by chance for a while, which presents
+        // that skip refreshes fit too, and a few more pictures are drawn at once meanwhile.
         {"drawing that varies by up to 6 ms on a busy machine, and presents that do not wait", 60, 60, true,
-         false, microseconds(2000), 64, microseconds(6000), true, 0, 4},
+         false, microseconds(2000), 64, microseconds(6000), true, 0, 8},
         // Two slow pictures in a row look like presents that wait again, once or twice: then it takes more.
         {"two pictures 8 ms slower in a row now and then, and presents that do not wait",
          60,
