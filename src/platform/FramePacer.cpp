@@ -13,6 +13,9 @@ namespace {
 constexpr double kAssumedHertz = 60;
 /// The refreshes are fitted to the presents of this last while; a change of rate starts the fit anew.
 constexpr std::chrono::seconds kFitSpan(4);
+/// Where all the presents of this last while skipped refreshes alike, the refreshes are counted in their
+/// step.
+constexpr std::chrono::seconds kSteady(1);
 /// A present fits the refreshes when it comes back this near one after the last, in refreshes.
 constexpr double kFit = 0.25;
 /// Where half of the last so many presents do not fit, the line is lost: the rate has changed, or was never
@@ -274,6 +277,11 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
         paced_.clear();
+        // The presents fitted next come after a while in which none waited, as for a covered window: the
+        // intervals across it say nothing of the refresh, and the line is lost only where enough of them
+        // miss.
+        recent_.clear();
+        misfits_ = 0;
         // The oldest latencies may be from before what presents do changed: the latest few are kept.
         if (latencies_.size() > kRecent)
             latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));
@@ -324,15 +332,19 @@ void RefreshPacer::fitLine() {
                   std::chrono::round<Time::duration>(period_ * static_cast<double>(fitted_.back().refresh));
         return;
     }
-    // Once as many presents have fitted as it takes to lose the line, where each came back a whole multiple
-    // of some number of refreshes after the one before, the line is that many times finer than the refreshes,
-    // as one of 60 Hz is for a display of 30: they are counted anew. Where drawing takes two refreshes, that
-    // makes the line theirs, unless a picture in the fit missed one.
+    // Where more than sixteen presents of the last second fitted, each a whole multiple of some number of
+    // refreshes after the one before, the line is that many times finer than they need: a display of 30 Hz on
+    // a line of 60, whether its rate has dropped or never was the line's, or drawing that takes that many
+    // refreshes throughout. The fit goes on from those presents, counted anew. Where drawing takes two
+    // refreshes but a picture of that second missed one, the line stays that of the refreshes.
+    const auto since = std::ranges::find_if(
+        fitted_, [&](const Shown& shown) { return fitted_.back().at - shown.at <= kSteady; });
     long long common = 0;
-    if (fitted_.size() >= kLost)
-        for (std::size_t i = 1; i < fitted_.size(); ++i)
-            common = std::gcd(common, fitted_[i].refresh - fitted_[i - 1].refresh);
+    if (fitted_.end() - since > static_cast<std::ptrdiff_t>(kLost))
+        for (auto shown = std::next(since); shown != fitted_.end(); ++shown)
+            common = std::gcd(common, shown->refresh - std::prev(shown)->refresh);
     if (common > 1) {
+        fitted_.erase(fitted_.begin(), since);
         const long long first = fitted_.front().refresh;
         for (Shown& shown : fitted_) shown.refresh = first + (shown.refresh - first) / common;
     }

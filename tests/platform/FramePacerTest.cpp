@@ -109,8 +109,12 @@ TEST(RefreshPacer, FindsTheRateOfPresentsThatWaitWhateverTheDisplayTells) {
 TEST(RefreshPacer, FollowsADisplayThatChangesItsRate) {
     // A change so small that the line is not lost, as of a clock that drifts, is followed too: the fit is of
     // the last few seconds only.
-    for (const auto& [from, to] :
-         {std::pair{60.0, 144.0}, {144.0, 60.0}, {60.0, 120.0}, {165.0, 24.0}, {60.0, 60.06}}) {
+    for (const auto& [from, to] : {std::pair{60.0, 144.0},
+                                   {144.0, 60.0},
+                                   {60.0, 120.0},
+                                   {120.0, 60.0},
+                                   {165.0, 24.0},
+                                   {60.0, 60.06}}) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << from << " to " << to << " Hz, run " << seed);
             const Foretold foretold = foretell(seed, from, from, to);
