@@ -286,6 +286,22 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     }
 }
 
+TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesTwoRefreshesAndThreeByTurns) {
+    // At 480 Hz told 60, drawing takes 3.3 to 4.8 ms: no present comes back at the refresh after the last,
+    // and the fit starts anew at a half or a third of the middle interval, which is two refreshes or three.
+    for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
+        SCOPED_TRACE(testing::Message() << "run " << seed);
+        test::VirtualDisplay display(480, true, 3300us, 50us);
+        display.setSeed(seed);
+        display.setDrawingSpread(1500us);
+        RefreshPacer pacer(display.now(), 60, true);
+        showFor(display, pacer, 1.1s);
+        const Shown shown = showFor(display, pacer, 2s);
+        EXPECT_EQ(shown.heldBack, 0);
+        EXPECT_GT(shown.pictures, 2 * 180);
+    }
+}
+
 TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingVariesByAboutARefresh) {
     // At 480 Hz told 60 the clock keeps in step with the refreshes, and drawing takes one and a half to two
     // of them. Shown again, the pictures paced by the clock come back within the spread of those kept while
