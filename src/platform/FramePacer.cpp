@@ -129,10 +129,24 @@ RefreshPacer::Time RefreshPacer::drawAt() const {
 }
 
 RefreshPacer::Time RefreshPacer::nextPictureAt() const {
-    // The refresh after the one at which the last picture was shown, or where presents do not wait, as soon
-    // as it is drawn; but never before the time that the last picture was drawn for.
-    const Time at = waiting_ ? refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + 1) : drawAt();
+    // As many refreshes after the one at which the last picture was shown as the presents step, or where
+    // presents do not wait, as soon as it is drawn; but never before the time that the last picture was drawn
+    // for.
+    const Time at = waiting_ ? refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + step()) : drawAt();
     return std::max(at, drawnFor_);
+}
+
+double RefreshPacer::step() const {
+    // The lower middle one of the steps of the last presents that fitted: one where the machine draws at each
+    // refresh, and more where drawing takes more than a refresh, or where the rate has dropped to a part of
+    // the line's until the line is counted anew. A single step across a while paced by the clock is left out.
+    std::vector<long long> steps;
+    for (std::size_t i = fitted_.size() > kRecent ? fitted_.size() - kRecent : 1; i < fitted_.size(); ++i)
+        steps.push_back(fitted_[i].refresh - fitted_[i - 1].refresh);
+    if (steps.size() < 3) return 1;
+    const auto lower = steps.begin() + static_cast<std::ptrdiff_t>((steps.size() - 1) / 2);
+    std::ranges::nth_element(steps, lower);
+    return static_cast<double>(*lower);
 }
 
 void RefreshPacer::presented(Time begun, Time now) {
@@ -277,11 +291,6 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
         paced_.clear();
-        // The presents fitted next come after a while in which none waited, as for a covered window: the
-        // intervals across it say nothing of the refresh, and the line is lost only where enough of them
-        // miss.
-        recent_.clear();
-        misfits_ = 0;
         // The oldest latencies may be from before what presents do changed: the latest few are kept.
         if (latencies_.size() > kRecent)
             latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));
@@ -372,13 +381,13 @@ void RefreshPacer::refit() {
     // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
     // is covered. The last intervals are a refresh, or as many refreshes as the machine takes to draw a
     // picture, which may be two and three by turns: the fit starts anew from the latest present at the
-    // longest part of the middle interval, down to a quarter of it, that each of them is a whole number of,
+    // longest part of the middle interval, down to a third of it, that each of them is a whole number of,
     // or else at the middle one.
     std::vector<Span> intervals;
     for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
     const Span middle = middleOf(intervals);
     period_ = middle;
-    for (int parts = 1; parts <= 4; ++parts) {
+    for (int parts = 1; parts <= 3; ++parts) {
         const auto whole = [&](Span interval) {
             const double refreshes = interval / (middle / parts);
             return refreshes > 1 - kFit && std::abs(refreshes - std::round(refreshes)) <= kFit;

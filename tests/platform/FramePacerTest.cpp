@@ -221,6 +221,23 @@ TEST(RefreshPacer, DrawsThePictureAfterARestartForThatMoment) {
     EXPECT_EQ(pacer.nextPictureAt(), now);
 }
 
+TEST(RefreshPacer, ForetellsThePicturesOfADisplayWhoseRateDropsToAThird) {
+    // Every present of the new rate fits the line of the old one, three refreshes after the last: the
+    // pictures are foretold three refreshes on within a few of them, before the line is counted anew, and
+    // no more are foretold wrong than it would take to lose the line.
+    for (const auto& [from, to] : {std::pair{144.0, 48.0}, {180.0, 60.0}, {240.0, 80.0}}) {
+        for (unsigned seed = 1; seed <= kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << from << " to " << to << " Hz, run " << seed);
+            test::VirtualDisplay display(from, true);
+            display.setSeed(seed);
+            RefreshPacer pacer(display.now(), from, true);
+            showFor(display, pacer, 2s);
+            display.setHertz(to);
+            EXPECT_LE(showFor(display, pacer, 2s).foretoldWrong, 8);
+        }
+    }
+}
+
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
     struct Monitor {
         double hertz;
