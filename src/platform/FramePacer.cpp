@@ -137,16 +137,17 @@ RefreshPacer::Time RefreshPacer::nextPictureAt() const {
 }
 
 double RefreshPacer::step() const {
-    // The lower middle one of the steps of the last presents that fitted: one where the machine draws at each
-    // refresh, and more where drawing takes more than a refresh, or where the rate has dropped to a part of
-    // the line's until the line is counted anew. A single step across a while paced by the clock is left out.
-    std::vector<long long> steps;
-    for (std::size_t i = fitted_.size() > kRecent ? fitted_.size() - kRecent : 1; i < fitted_.size(); ++i)
-        steps.push_back(fitted_[i].refresh - fitted_[i - 1].refresh);
+    // The lower middle one of the last intervals between presents, in refreshes of the line: one where the
+    // machine draws at each refresh, more where drawing takes more than a refresh, or where the rate has
+    // dropped to a part of the line's until the line is counted anew. A few intervals across a while paced by
+    // the clock, or of presents that came back late by chance, are outvoted.
+    std::vector<double> steps;
+    for (std::size_t i = 1; i < recent_.size(); ++i)
+        steps.push_back(std::max(1.0, std::round((recent_[i] - recent_[i - 1]) / period_)));
     if (steps.size() < 3) return 1;
     const auto lower = steps.begin() + static_cast<std::ptrdiff_t>((steps.size() - 1) / 2);
     std::ranges::nth_element(steps, lower);
-    return static_cast<double>(*lower);
+    return *lower;
 }
 
 void RefreshPacer::presented(Time begun, Time now) {

@@ -85,7 +85,7 @@ private:
     /// and whether presents wait is found anew from waiting.
     void findAnew();
     Time refreshAt(double refresh) const;
-    /// How many refreshes apart the last presents came back, as far as the fit tells.
+    /// How many refreshes of the line apart the last presents came back, mostly.
     double step() const;
     /// When the next picture is begun unless it is drawn late: at the return of the last present where
     /// presents wait or it is begun at once, else by the clock.
