@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -137,17 +138,16 @@ RefreshPacer::Time RefreshPacer::nextPictureAt() const {
 }
 
 double RefreshPacer::step() const {
-    // The lower middle one of the last intervals between presents, in refreshes of the line: one where the
-    // machine draws at each refresh, more where drawing takes more than a refresh, or where the rate has
-    // dropped to a part of the line's until the line is counted anew. A few intervals across a while paced by
-    // the clock, or of presents that came back late by chance, are outvoted.
-    std::vector<double> steps;
+    // The fewest refreshes of the line from one of the last presents taken to wait to the next: one where the
+    // machine draws at each refresh, more where drawing takes more than a refresh throughout, or where the
+    // rate has dropped to a part of the line's until the line is counted anew. Slow pictures, late presents
+    // and a while paced by the clock make an interval longer, never shorter, so that a picture is not
+    // foretold later than the quickest of them came back. Until there are three intervals, one.
+    if (recent_.size() < 4) return 1;
+    double fewest = std::numeric_limits<double>::infinity();
     for (std::size_t i = 1; i < recent_.size(); ++i)
-        steps.push_back(std::max(1.0, std::round((recent_[i] - recent_[i - 1]) / period_)));
-    if (steps.size() < 3) return 1;
-    const auto lower = steps.begin() + static_cast<std::ptrdiff_t>((steps.size() - 1) / 2);
-    std::ranges::nth_element(steps, lower);
-    return *lower;
+        fewest = std::min(fewest, std::round((recent_[i] - recent_[i - 1]) / period_));
+    return std::max(1.0, fewest);
 }
 
 void RefreshPacer::presented(Time begun, Time now) {

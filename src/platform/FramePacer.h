@@ -85,7 +85,7 @@ private:
     /// and whether presents wait is found anew from waiting.
     void findAnew();
     Time refreshAt(double refresh) const;
-    /// How many refreshes of the line apart the last presents came back, mostly.
+    /// The fewest refreshes of the line from one of the last presents taken to wait to the next.
     double step() const;
     /// When the next picture is begun unless it is drawn late: at the return of the last present where
     /// presents wait or it is begun at once, else by the clock.
@@ -121,7 +121,8 @@ private:
     bool waiting_;
     /// The returns of the presents that fit the refreshes, over the span of the fit.
     std::deque<Shown> fitted_;
-    /// The last few returns, whether they fit or not.
+    /// The last few returns of presents taken to wait, whether they fit or not, kept across a while paced by
+    /// the clock.
     std::deque<Time> recent_;
     /// Whether each of the last presents did not fit, the latest in the lowest bit.
     unsigned misfits_ = 0;

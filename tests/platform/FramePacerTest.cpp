@@ -238,6 +238,28 @@ TEST(RefreshPacer, ForetellsThePicturesOfADisplayWhoseRateDropsToAThird) {
     }
 }
 
+TEST(RefreshPacer, ForetellsNoPictureAfterSlowOnesLaterThanItIsShown) {
+    // Four pictures in a row take 40 ms longer to draw, as where a screen loads: those after them are shown
+    // at the next refresh again, and none is foretold later, which would show the game ahead of its time.
+    for (unsigned seed = 1; seed <= kRuns; ++seed) {
+        test::VirtualDisplay display(144, true);
+        display.setSeed(seed);
+        RefreshPacer pacer(display.now(), 144, true);
+        showFor(display, pacer, 2s);
+        for (int picture = 0; picture < 12; ++picture) {
+            SCOPED_TRACE(testing::Message() << "run " << seed << ", picture " << picture);
+            display.sleepUntil(pacer.drawAt());
+            const FramePacer::Time begun = display.now();
+            const FramePacer::Time foretold = pacer.nextPictureAt();
+            if (picture < 4) display.sleepUntil(display.now() + 40ms);
+            const FramePacer::Time shown = display.present();
+            pacer.presented(begun, display.now());
+            if (picture >= 4)
+                EXPECT_LT(std::chrono::duration<double>(foretold - shown), display.period() / 2);
+        }
+    }
+}
+
 TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) {
     struct Monitor {
         double hertz;
