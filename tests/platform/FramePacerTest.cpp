@@ -254,8 +254,8 @@ TEST(RefreshPacer, ForetellsNoPictureAfterSlowOnesLaterThanItIsShown) {
             if (picture < 4) display.sleepUntil(display.now() + 40ms);
             const FramePacer::Time shown = display.present();
             pacer.presented(begun, display.now());
-            if (picture >= 4)
-                EXPECT_LT(std::chrono::duration<double>(foretold - shown), display.period() / 2);
+            if (picture < 4) continue;
+            EXPECT_LT(std::chrono::duration<double>(foretold - shown), display.period() / 2);
         }
     }
 }
