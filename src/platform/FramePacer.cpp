@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -130,24 +129,11 @@ RefreshPacer::Time RefreshPacer::drawAt() const {
 }
 
 RefreshPacer::Time RefreshPacer::nextPictureAt() const {
-    // As many refreshes after the one at which the last picture was shown as the presents step, or where
-    // presents do not wait, as soon as it is drawn; but never before the time that the last picture was drawn
-    // for.
-    const Time at = waiting_ ? refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + step()) : drawAt();
+    // The refresh after the one at which the last picture was shown, or where presents do not wait, as soon
+    // as it is drawn; but never before the time that the last picture was drawn for. Where drawing takes more
+    // than a refresh, that is early, which shows the game a little behind; later would show it ahead.
+    const Time at = waiting_ ? refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + 1) : drawAt();
     return std::max(at, drawnFor_);
-}
-
-double RefreshPacer::step() const {
-    // The fewest refreshes of the line from one of the last presents taken to wait to the next: one where the
-    // machine draws at each refresh, more where drawing takes more than a refresh throughout, or where the
-    // rate has dropped to a part of the line's until the line is counted anew. Slow pictures, late presents
-    // and a while paced by the clock make an interval longer, never shorter, so that a picture is not
-    // foretold later than the quickest of them came back. Until there are three intervals, one.
-    if (recent_.size() < 4) return 1;
-    double fewest = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 1; i < recent_.size(); ++i)
-        fewest = std::min(fewest, std::round((recent_[i] - recent_[i - 1]) / period_));
-    return std::max(1.0, fewest);
 }
 
 void RefreshPacer::presented(Time begun, Time now) {

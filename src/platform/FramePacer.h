@@ -85,8 +85,6 @@ private:
     /// and whether presents wait is found anew from waiting.
     void findAnew();
     Time refreshAt(double refresh) const;
-    /// The fewest refreshes of the line from one of the last presents taken to wait to the next.
-    double step() const;
     /// When the next picture is begun unless it is drawn late: at the return of the last present where
     /// presents wait or it is begun at once, else by the clock.
     Time dueAt() const;

@@ -221,40 +221,23 @@ TEST(RefreshPacer, DrawsThePictureAfterARestartForThatMoment) {
     EXPECT_EQ(pacer.nextPictureAt(), now);
 }
 
-TEST(RefreshPacer, ForetellsThePicturesOfADisplayWhoseRateDropsToAThird) {
-    // Every present of the new rate fits the line of the old one, three refreshes after the last: the
-    // pictures are foretold three refreshes on within a few of them, before the line is counted anew, and
-    // no more are foretold wrong than it would take to lose the line.
-    for (const auto& [from, to] : {std::pair{144.0, 48.0}, {180.0, 60.0}, {240.0, 80.0}}) {
-        for (unsigned seed = 1; seed <= kRuns; ++seed) {
-            SCOPED_TRACE(testing::Message() << from << " to " << to << " Hz, run " << seed);
-            test::VirtualDisplay display(from, true);
-            display.setSeed(seed);
-            RefreshPacer pacer(display.now(), from, true);
-            showFor(display, pacer, 2s);
-            display.setHertz(to);
-            EXPECT_LE(showFor(display, pacer, 2s).foretoldWrong, 8);
-        }
-    }
-}
-
 TEST(RefreshPacer, ForetellsNoPictureAfterSlowOnesLaterThanItIsShown) {
-    // Four pictures in a row take 40 ms longer to draw, as where a screen loads: those after them are shown
+    // Eight pictures in a row take 40 ms longer to draw, as where a screen loads: those after them are shown
     // at the next refresh again, and none is foretold later, which would show the game ahead of its time.
     for (unsigned seed = 1; seed <= kRuns; ++seed) {
         test::VirtualDisplay display(144, true);
         display.setSeed(seed);
         RefreshPacer pacer(display.now(), 144, true);
         showFor(display, pacer, 2s);
-        for (int picture = 0; picture < 12; ++picture) {
+        for (int picture = 0; picture < 16; ++picture) {
             SCOPED_TRACE(testing::Message() << "run " << seed << ", picture " << picture);
             display.sleepUntil(pacer.drawAt());
             const FramePacer::Time begun = display.now();
             const FramePacer::Time foretold = pacer.nextPictureAt();
-            if (picture < 4) display.sleepUntil(display.now() + 40ms);
+            if (picture < 8) display.sleepUntil(display.now() + 40ms);
             const FramePacer::Time shown = display.present();
             pacer.presented(begun, display.now());
-            if (picture < 4) continue;
+            if (picture < 8) continue;
             EXPECT_LT(std::chrono::duration<double>(foretold - shown), display.period() / 2);
         }
     }
