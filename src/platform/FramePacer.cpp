@@ -197,11 +197,13 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
         // may be taken for it: from then on it takes four, and no more, for where drawing varies the pictures
         // of presents that wait again seldom all come back unlike for longer.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
-        if (unlike_ == 0 && !begunAtOnce) {
+        // Whether the pictures paced by the clock steadied changes only where one more is kept.
+        const bool kept = unlike_ == 0 && !begunAtOnce;
+        if (kept) {
             paced_.push_back(latency);
             if (paced_.size() > kPaced) paced_.pop_front();
         }
-        if (unlike_ >= (foundAnew_ ? 4 : 2) || steadied()) {
+        if (unlike_ >= (foundAnew_ ? 4 : 2) || (kept && steadied())) {
             findAnew();
             foundAnew_ = true;
         }
