@@ -575,8 +575,8 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         {"presents that do not wait", 144, 144, false, microseconds(1000)},
         {"a window covered for a while, on a display slower than told", 60, 144, true, microseconds(1500), 0,
          0, false, true},
-        // Few presents fit between the whiles paced by the clock: a step across them does not put a picture
-        // ahead.
+        // Few presents fit between the whiles paced by the clock: no picture after them is foretold ahead,
+        // which would run the frames due by then at once or drop them.
         {"a window covered for a while, with slow pictures and late presents, where drawing takes three "
          "refreshes",
          240, 60, true, microseconds(9000), 0, 23, true, true},
