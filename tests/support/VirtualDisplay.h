@@ -5,7 +5,7 @@
 #include <cmath>
 #include <random>
 
-#include "platform/FramePacer.h"
+#include "platform/FrameSchedule.h"
 
 namespace test {
 

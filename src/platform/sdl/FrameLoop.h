@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Application.h"
-#include "platform/FramePacer.h"
+#include "platform/FrameSchedule.h"
 #include "platform/sdl/Desktop.h"
 
 namespace platform {

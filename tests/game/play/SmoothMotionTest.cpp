@@ -13,6 +13,7 @@
 #include "game/database/GameDB.h"
 #include "game/database/NameListDB.h"
 #include "platform/FramePacer.h"
+#include "platform/FrameSchedule.h"
 #include "support/LevelDriver.h"
 #include "support/VirtualDisplay.h"
 

@@ -1,0 +1,373 @@
+#include "platform/RefreshPacer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <numeric>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr double kAssumedHertz = 60;
+/// The refreshes are fitted to the presents of this last while; a change of rate starts the fit anew.
+constexpr std::chrono::seconds kFitSpan(4);
+/// Where all the presents of this last while skipped refreshes alike, the refreshes are counted in their
+/// step.
+constexpr std::chrono::seconds kSteady(1);
+/// A present fits the refreshes when it comes back this near one after the last, in refreshes.
+constexpr double kFit = 0.25;
+/// Where half of the last so many presents do not fit, the line is lost: the rate has changed, or was never
+/// the told one, or presents have stopped waiting. Late presents on a busy machine are fewer than that.
+constexpr unsigned kLost = 16;
+/// The intervals between the last so many presents say where the fit starts anew, and so many latencies are
+/// kept where the pictures come to be paced by the clock.
+constexpr std::size_t kRecent = 8;
+/// A picture drawn late is compared with the last so many that were begun at once, at the return of the
+/// present before.
+constexpr std::size_t kLatencies = 16;
+/// So many latencies of the pictures paced by the clock are kept, to see whether the latest of them have
+/// steadied.
+constexpr std::size_t kPaced = 4 * kLatencies;
+/// How often a picture is drawn late to see whether presents wait, once that is settled.
+constexpr std::chrono::seconds kProbeEvery(1);
+/// A picture is drawn late by at most this part of the refresh that is known: by as much as it can be and
+/// still make that refresh where its present waits, on a machine whose presents come back late by chance, so
+/// that the drawing's variation hides as little as may be whether its return moved with it.
+constexpr double kMostLate = 1.0 / 6;
+/// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by at
+/// most this part of the middle one.
+constexpr double kMostLateUnsure = 1.0 / 4;
+/// Nor is a picture late by more than this many times the spread of the latencies that it is compared with,
+/// which stands out of them: later, it would more often miss its refresh where drawing takes more than one,
+/// and where presents wait, those after it, begun at its return, would come back a refresh off the line.
+constexpr double kLateBySpread = 1.5;
+/// But it is late by no less than this part of the most, for a machine whose latencies hardly vary.
+constexpr double kLeastLate = 1.0 / 4;
+/// The evidence of the late pictures is held between none, presents wait, and this much, they do not; it is
+/// the log of how much likelier what they have shown is where presents do not wait than where they do.
+constexpr double kSure = 9;
+
+std::chrono::duration<double, std::nano> middleOf(
+    std::vector<std::chrono::duration<double, std::nano>> spans) {
+    const auto middle = spans.begin() + static_cast<std::ptrdiff_t>(spans.size() / 2);
+    std::ranges::nth_element(spans, middle);
+    return *middle;
+}
+
+} // namespace
+
+RefreshPacer::RefreshPacer(Time now, double hertz, bool vsync) : vsync_(vsync), waiting_(vsync) {
+    tell(hertz);
+    period_ = told_;
+    restart(now);
+}
+
+void RefreshPacer::tell(double hertz) {
+    told_ = std::chrono::duration<double>(1 / (hertz > 0 ? hertz : kAssumedHertz));
+}
+
+void RefreshPacer::restart(Time now) {
+    findAnew();
+    fitted_.clear();
+    recent_.clear();
+    misfits_ = 0;
+    drawLate_ = atOnce_ = false;
+    origin_ = now;
+    returned_ = now;
+    due_ = drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
+}
+
+void RefreshPacer::findAnew() {
+    // Whether presents wait is not known yet: late pictures follow until it is, compared with latencies from
+    // now on.
+    waiting_ = vsync_;
+    evidence_ = kSure / 2;
+    settled_ = false;
+    unlike_ = 0;
+    latencies_.clear();
+    paced_.clear();
+}
+
+RefreshPacer::Time RefreshPacer::refreshAt(double refresh) const {
+    return origin_ + std::chrono::round<Time::duration>(period_ * refresh);
+}
+
+RefreshPacer::Time RefreshPacer::dueAt() const {
+    return waiting_ || atOnce_ || drawLate_ ? returned_ : byClock();
+}
+
+RefreshPacer::Time RefreshPacer::byClock() const {
+    // Late drawing is not made up for: the next picture follows at once.
+    return std::max(due_ + std::chrono::round<Time::duration>(told_), returned_);
+}
+
+RefreshPacer::Time RefreshPacer::drawAt() const {
+    return dueAt() + (drawLate_ ? delay_ : Time::duration::zero());
+}
+
+RefreshPacer::Time RefreshPacer::nextPictureAt() const {
+    // The refresh after the one at which the last picture was shown, or where presents do not wait, as soon
+    // as it is drawn; but never before the time that the last picture was drawn for. Where drawing takes more
+    // than a refresh, that is early, which shows the game a little behind; later would show it ahead.
+    const Time at = waiting_ ? refreshAt(std::floor((shown_ - origin_) / period_ + 0.5) + 1) : drawAt();
+    return std::max(at, drawnFor_);
+}
+
+void RefreshPacer::presented(Time begun, Time now) {
+    const Time drawnFor = nextPictureAt();
+    const bool drawnLate = drawLate_;
+    // Begun at the return of the present before: where presents wait each picture is, but for a late one.
+    const bool atReturn = !drawnLate && (waiting_ || atOnce_);
+    const Time due = dueAt();
+    const Span late = begun - due;
+    const Span latency = now - begun;
+    // Paced by the clock, a picture begun at once takes the place of the clock's next one, and a late one
+    // takes none.
+    if (atOnce_)
+        due_ = byClock();
+    else if (!drawnLate)
+        due_ = due;
+    drawLate_ = atOnce_ = false;
+    returned_ = now;
+    if (waiting_) fitTo(now, drawnLate);
+    // Shown at the last refresh before it came back, where it came back late by chance.
+    shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
+    drawnFor_ = drawnFor;
+
+    if (drawnLate)
+        judge(late, latency, now);
+    else
+        remember(latency, atReturn);
+    // Until the evidence settles, every other picture is drawn late; once it has, one a second.
+    if (!vsync_ || (settled_ && now < nextProbe_) || (waiting_ && latencies_.size() < kLatencies)) return;
+    if (!atReturn) {
+        // A late picture follows one begun at once, as the pictures were that it is compared with.
+        atOnce_ = !waiting_;
+        return;
+    }
+    if (!waiting_ && unlike_ > 0) {
+        // Paced by the clock, a picture begun at once that came back unlike the others is followed by
+        // another, not by the late one, to see whether it was slow by chance: where the clock keeps in step
+        // with the refreshes, as on a monitor at a whole multiple of the told rate, only such pictures show
+        // that presents wait.
+        atOnce_ = true;
+        return;
+    }
+    drawLate_ = true;
+    const Span most = refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure);
+    delay_ =
+        std::chrono::round<Time::duration>(std::clamp(spread() * kLateBySpread, most * kLeastLate, most));
+}
+
+void RefreshPacer::remember(Span latency, bool begunAtOnce) {
+    // Paced by the clock, a picture that comes back further from the pictures begun at once than they lie
+    // apart shows that what presents do may have changed, as for a covered window that is shown again, maybe
+    // on a monitor so much faster than the told rate that a picture late by a sixth of the told refresh
+    // misses its own: they are forgotten, and whether presents wait is found anew, from waiting. One that
+    // comes back sooner shows that they no longer say how long drawing takes.
+    if (!waiting_ && !latencies_.empty()) {
+        const Span least = *std::ranges::min_element(latencies_);
+        const Span apart = spread();
+        const Span most = least + apart;
+        // One picture may be slow by chance; two in a row show the change. Once what presents do has been
+        // found anew while paced by the clock, drawing that is slow now and then for a few pictures in a row
+        // may be taken for it: from then on it takes four, and no more, for where drawing varies the pictures
+        // of presents that wait again seldom all come back unlike for longer.
+        unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
+        // Whether the pictures paced by the clock steadied changes only where one more is kept.
+        const bool kept = unlike_ == 0 && !begunAtOnce;
+        if (kept) {
+            paced_.push_back(latency);
+            if (paced_.size() > kPaced) paced_.pop_front();
+        }
+        if (unlike_ >= (foundAnew_ ? 4 : 2) || (kept && steadied())) {
+            findAnew();
+            foundAnew_ = true;
+        }
+        if (unlike_ > 0) return;
+    }
+    if (!begunAtOnce) return;
+    latencies_.push_back(latency);
+    if (latencies_.size() > kLatencies) latencies_.pop_front();
+}
+
+bool RefreshPacer::steadied() const {
+    // Where the clock keeps in step with the refreshes, as on a monitor at a whole multiple of the told rate,
+    // the pictures of presents that wait again may come back within the spread of those that did not, but
+    // most of them as long after their beginning as one another: waiting swallows how drawing varies. They
+    // have steadied when the middle one of the latest sixteen lies nearer their least than a third of how far
+    // apart the fourth and the thirteenth fastest of the forty-eight before them lay, and none of the latest
+    // came back sooner than that fourth fastest, for a present that waits comes back no sooner than drawing
+    // takes. The fast side of those before is how drawing varies, whatever slow pictures or a few fast ones
+    // come among them, and it is the same where drawing takes one of two costs by turns; drawing that got
+    // cheaper comes back sooner than it.
+    if (paced_.size() < kPaced) return false;
+    const auto latest = paced_.end() - static_cast<std::ptrdiff_t>(kLatencies);
+    std::vector<Span> before(paced_.begin(), latest);
+    std::vector<Span> since(latest, paced_.end());
+    std::ranges::sort(before);
+    std::ranges::sort(since);
+    const Span fast = before[before.size() / 16];
+    return since.front() >= fast &&
+           since[since.size() / 2] - since.front() < (before[before.size() / 4] - fast) / 3;
+}
+
+RefreshPacer::Span RefreshPacer::spread() const {
+    // The slowest one is left out, for one kept while what presents do was being found may have been slow by
+    // chance: it would hide that they have changed, and make a late picture later than it need be.
+    std::vector<Span> sorted(latencies_.begin(), latencies_.end());
+    std::ranges::sort(sorted);
+    return sorted[sorted.size() > 2 ? sorted.size() - 2 : sorted.size() - 1] - sorted.front();
+}
+
+bool RefreshPacer::refreshKnown() const {
+    return !waiting_ || fitted_.size() >= kLost;
+}
+
+RefreshPacer::Span RefreshPacer::refresh() const {
+    if (!waiting_) return told_;
+    // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
+    // the return of a present that waits comes back a refresh later. The fit since the line was last lost
+    // may be of few presents, or of presents that did not wait.
+    return refreshKnown() ? period_ : middle();
+}
+
+RefreshPacer::Span RefreshPacer::middle() const {
+    return middleOf({latencies_.begin(), latencies_.end()});
+}
+
+void RefreshPacer::judge(Span late, Span latency, Time now) {
+    // Begun late, a picture whose present waits comes back at the same refresh, sooner after its beginning by
+    // how late it was than the pictures begun at once, or at the next refresh; one whose present does not
+    // wait comes back as long after its beginning as they do. So the evidence moves by the log of how many of
+    // their latencies lie near the one that it would have if presents do not wait, over how many lie near
+    // those that it would have if they do, each with one more so that no count is taken for certain. Near is
+    // within half the way to the other outcome. The next refresh is weighed only once it is known: before,
+    // the middle latency of presents that do not wait could be taken for it.
+    const Span near = std::min(late, refresh() - late) / 2;
+    const auto around = [&](Span at) {
+        return static_cast<double>(std::ranges::count_if(
+            latencies_, [&](Span other) { return std::chrono::abs(other - at) <= near; }));
+    };
+    const double moved = around(latency);
+    const double stayed = around(latency + late) + (refreshKnown() ? around(latency + late - refresh()) : 0);
+    const double step = std::log((moved + 1) / (stayed + 1));
+    nextProbe_ = now + kProbeEvery;
+    evidence_ = std::clamp(evidence_ + step, 0.0, kSure);
+    if (waiting_ && evidence_ == kSure) {
+        waiting_ = false;
+        paced_.clear();
+        // The oldest latencies may be from before what presents do changed: the latest few are kept.
+        if (latencies_.size() > kRecent)
+            latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));
+    } else if (!waiting_ && evidence_ == 0) {
+        // The fit goes on from the line fitted last: where the presents do not fit it, the line is lost.
+        waiting_ = true;
+    }
+    // It is settled at either end once the refresh is known: before the line holds, a late picture may tell
+    // little.
+    settled_ = refreshKnown() && (evidence_ == 0 || evidence_ == kSure);
+}
+
+void RefreshPacer::fitTo(Time now, bool drawnLate) {
+    recent_.push_back(now);
+    if (recent_.size() > kRecent) recent_.pop_front();
+    if (fitted_.empty()) {
+        fitted_ = {{0, now}};
+        origin_ = now;
+        return;
+    }
+    const double place = (now - origin_) / period_;
+    const long long refresh = std::llround(place);
+    // A present fits where it comes back at a refresh after the last: the next one, or a later one where the
+    // picture was late or drawing takes more than a refresh, maybe two and three by turns. One that skipped
+    // refreshes fits only after one that fitted, for a line finer than the refreshes meets some of them by
+    // chance, as one of 60 Hz meets every other refresh of a 24 Hz display.
+    const long long skipped = refresh - std::llround((shown_ - origin_) / period_);
+    const bool fits = (skipped == 1 || (skipped > 1 && (misfits_ & 1U) == 0)) &&
+                      std::abs(place - static_cast<double>(refresh)) <= kFit;
+    // A picture drawn late on purpose may miss its refresh: that does not count against the line.
+    if (!fits && drawnLate) return;
+    misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kLost) - 1);
+    if (!fits) {
+        if (2 * static_cast<unsigned>(std::popcount(misfits_)) < kLost) return;
+        // The line is lost, as where presents have stopped waiting: a picture is drawn late at once to see.
+        refit();
+        nextProbe_ = now;
+        return;
+    }
+    fitted_.push_back({refresh, now});
+    while (now - fitted_.front().at > kFitSpan) fitted_.pop_front();
+    fitLine();
+}
+
+void RefreshPacer::fitLine() {
+    if (fitted_.size() < 2) {
+        origin_ = fitted_.back().at -
+                  std::chrono::round<Time::duration>(period_ * static_cast<double>(fitted_.back().refresh));
+        return;
+    }
+    // Where more than sixteen presents of the last second fitted, each a whole multiple of some number of
+    // refreshes after the one before, the line is that many times finer than they need: a display of 30 Hz on
+    // a line of 60, whether its rate has dropped or never was the line's, or drawing that takes that many
+    // refreshes throughout. The fit goes on from those presents, counted anew. Where drawing takes two
+    // refreshes but a picture of that second missed one, the line stays that of the refreshes.
+    const auto since = std::ranges::find_if(
+        fitted_, [&](const Shown& shown) { return fitted_.back().at - shown.at <= kSteady; });
+    long long common = 0;
+    if (fitted_.end() - since > static_cast<std::ptrdiff_t>(kLost))
+        for (auto shown = std::next(since); shown != fitted_.end(); ++shown)
+            common = std::gcd(common, shown->refresh - std::prev(shown)->refresh);
+    if (common > 1) {
+        fitted_.erase(fitted_.begin(), since);
+        const long long first = fitted_.front().refresh;
+        for (Shown& shown : fitted_) shown.refresh = first + (shown.refresh - first) / common;
+    }
+    // The least-squares line through the returns. Presents come back a little after the refresh, by chance,
+    // so the line runs that little late throughout, which for the motion is the same as on time.
+    const Time start = fitted_.front().at;
+    double meanN = 0, meanT = 0;
+    for (const Shown& shown : fitted_) {
+        meanN += static_cast<double>(shown.refresh);
+        meanT += Span(shown.at - start).count();
+    }
+    meanN /= static_cast<double>(fitted_.size());
+    meanT /= static_cast<double>(fitted_.size());
+    double covariance = 0, variance = 0;
+    for (const Shown& shown : fitted_) {
+        const double n = static_cast<double>(shown.refresh) - meanN;
+        covariance += n * (Span(shown.at - start).count() - meanT);
+        variance += n * n;
+    }
+    period_ = Span(covariance / variance);
+    origin_ = start + std::chrono::round<Time::duration>(Span(meanT) - period_ * meanN);
+}
+
+void RefreshPacer::refit() {
+    // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
+    // is covered. The last intervals are a refresh, or as many refreshes as the machine takes to draw a
+    // picture, which may be two and three by turns: the fit starts anew from the latest present at the
+    // longest part of the middle interval, down to a third of it, that each of them is a whole number of,
+    // or else at the middle one.
+    std::vector<Span> intervals;
+    for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
+    const Span middle = middleOf(intervals);
+    period_ = middle;
+    for (int parts = 1; parts <= 3; ++parts) {
+        const auto whole = [&](Span interval) {
+            const double refreshes = interval / (middle / parts);
+            return refreshes > 1 - kFit && std::abs(refreshes - std::round(refreshes)) <= kFit;
+        };
+        if (std::ranges::all_of(intervals, whole)) {
+            period_ = middle / parts;
+            break;
+        }
+    }
+    misfits_ = 0;
+    fitted_ = {{0, recent_.back()}};
+    fitLine();
+}
+
+} // namespace platform

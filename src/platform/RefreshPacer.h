@@ -1,0 +1,127 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+
+#include "platform/FramePacer.h"
+
+namespace platform {
+
+/// When the pictures reach the screen. Where presents wait for the vertical sync, the times at which they
+/// return are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
+/// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
+/// picture was shown. Where presents do not wait, the pictures are paced by the clock at the told rate.
+/// Which of the two holds is found by beginning a picture now and then a little later than the return of the
+/// present before, where the pictures that it is compared with were begun: the return of a present that
+/// waits stays on the refreshes, and that of one that does not moves with it. Where pictures are paced by the
+/// clock, the one before it is begun at once for that. Each late picture adds to the evidence, and only a
+/// run of them settles it; pictures paced by the clock that come back unlike those begun at once, or much
+/// steadier than those paced before them, have it found anew.
+/// The time that a picture is drawn for is never earlier than the last one's.
+class RefreshPacer {
+public:
+    using Time = FramePacer::Time;
+
+    /// `hertz` is 0 where the display does not say; 60 is taken then. `vsync` says whether presents are
+    /// meant to wait.
+    RefreshPacer(Time now, double hertz, bool vsync);
+
+    /// After a pause: the next picture is due at once, and whether presents wait is found anew.
+    void restart(Time now);
+    /// The display tells another rate, as when the window has moved to another one.
+    void tell(double hertz);
+
+    /// When to begin drawing the next picture; at once where that has passed.
+    Time drawAt() const;
+    /// When the picture that is drawn next will be shown.
+    Time nextPictureAt() const;
+    /// Whether the pictures are paced by the clock, for presents do not wait for the refresh.
+    bool pacedByClock() const { return !waiting_; }
+    /// The time between refreshes that the fit has found.
+    std::chrono::duration<double> period() const { return period_; }
+    /// The picture begun at `begun` has been presented, and presenting returned at `now`.
+    void presented(Time begun, Time now);
+
+private:
+    using Span = std::chrono::duration<double, std::nano>;
+
+    struct Shown {
+        /// Counted in refreshes from the first present of the fit.
+        long long refresh = 0;
+        Time at;
+    };
+
+    /// Forgets what the late pictures have shown and how many pictures in a row came back unlike the others,
+    /// and whether presents wait is found anew from waiting.
+    void findAnew();
+    Time refreshAt(double refresh) const;
+    /// When the next picture is begun unless it is drawn late: at the return of the last present where
+    /// presents wait or it is begun at once, else by the clock.
+    Time dueAt() const;
+    /// When the next picture is due by the clock, where pictures are paced by it.
+    Time byClock() const;
+    /// Fits the refreshes to a present that returned at `now`, which was drawn late on purpose or not.
+    void fitTo(Time now, bool drawnLate);
+    void fitLine();
+    void refit();
+    void judge(Span late, Span latency, Time now);
+    /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
+    /// of any picture whether what presents do has changed.
+    void remember(Span latency, bool begunAtOnce);
+    /// Whether the latest pictures paced by the clock came back much closer together than those before them,
+    /// and no sooner than the fastest of those but a few.
+    bool steadied() const;
+    /// The middle one of the last latencies.
+    Span middle() const;
+    /// How far apart the last latencies lie, but for the slowest: there are some wherever a picture is drawn
+    /// late or paced by the clock.
+    Span spread() const;
+    /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
+    /// once as many presents have fitted the line as it takes to lose it.
+    bool refreshKnown() const;
+    /// The time between refreshes as far as it is known: where pictures are paced by the clock, the told one.
+    Span refresh() const;
+
+    Span told_{};
+    Span period_{};
+    /// Whether presents were meant to wait for the vertical sync, and whether they seem to.
+    bool vsync_;
+    bool waiting_;
+    /// The returns of the presents that fit the refreshes, over the span of the fit.
+    std::deque<Shown> fitted_;
+    /// The last few returns of presents taken to wait, whether they fit or not, kept across a while paced by
+    /// the clock.
+    std::deque<Time> recent_;
+    /// Whether each of the last presents did not fit, the latest in the lowest bit.
+    unsigned misfits_ = 0;
+    /// The fitted time of refresh 0.
+    Time origin_;
+    /// When the last picture was drawn for, when it was due, when it was shown and when its present returned.
+    Time drawnFor_;
+    Time due_;
+    Time shown_;
+    Time returned_;
+    /// How long the last pictures begun at once took from their beginning to their return.
+    std::deque<Span> latencies_;
+    /// How long the last pictures paced by the clock took that came back like those begun at once, since
+    /// they have been paced by the clock: the latest sixteen are held against those before them.
+    std::deque<Span> paced_;
+    /// Whether the next picture is drawn late on purpose, and by how much, or begun at once where pictures
+    /// are paced by the clock, before one that is late or after one that came back unlike the others.
+    bool drawLate_ = false;
+    Time::duration delay_{};
+    bool atOnce_ = false;
+    /// When the next picture is drawn late once the evidence has settled.
+    Time nextProbe_;
+    /// What the late pictures have shown, held from 0, presents wait, to `kSure`, they do not, and whether
+    /// that is settled: until it is, every other picture is drawn late.
+    double evidence_ = 0;
+    bool settled_ = false;
+    /// How many pictures in a row, paced by the clock, came back unlike those begun at once, and whether what
+    /// presents do has ever been found anew while the pictures were paced by the clock, by those or by the
+    /// pictures that steadied.
+    int unlike_ = 0;
+    bool foundAnew_ = false;
+};
+
+} // namespace platform
