@@ -259,6 +259,10 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
         paced_.clear();
+        // The last returns may be of presents that did not wait: once presents wait again, the line is lost
+        // and fitted anew only from those that do.
+        recent_.clear();
+        misfits_ = 0;
         // The oldest latencies may be from before what presents do changed: the latest few are kept.
         if (latencies_.size() > kRecent)
             latencies_.erase(latencies_.begin(), latencies_.end() - static_cast<std::ptrdiff_t>(kRecent));
@@ -348,25 +352,35 @@ void RefreshPacer::fitLine() {
 void RefreshPacer::refit() {
     // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
     // is covered. The last intervals are a refresh, or as many refreshes as the machine takes to draw a
-    // picture, which may be two and three by turns: the fit starts anew from the latest present at the
-    // longest part of the middle interval, down to a third of it, that each of them is a whole number of,
-    // or else at the middle one.
+    // picture, which may be two and three by turns. Counted in the middle interval, or in a half or a third
+    // of it, the last presents lie on a line through them: the fit starts anew from them on the one that they
+    // lie nearest, in its refreshes, where each of them is within a quarter of a refresh of it, or else from
+    // the latest present at the middle interval. Against a line a present is only as late by chance as
+    // itself, where an interval is as late as two presents are.
     std::vector<Span> intervals;
     for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
     const Span middle = middleOf(intervals);
-    period_ = middle;
+    misfits_ = 0;
+    std::deque<Shown> nearest;
+    double least = kFit;
     for (int parts = 1; parts <= 3; ++parts) {
-        const auto whole = [&](Span interval) {
-            const double refreshes = interval / (middle / parts);
-            return refreshes > 1 - kFit && std::abs(refreshes - std::round(refreshes)) <= kFit;
-        };
-        if (std::ranges::all_of(intervals, whole)) {
-            period_ = middle / parts;
-            break;
+        period_ = middle / parts;
+        fitted_ = {{0, recent_.front()}};
+        for (std::size_t i = 1; i < recent_.size(); ++i)
+            fitted_.push_back(
+                {fitted_.back().refresh + std::llround(intervals[i - 1] / period_), recent_[i]});
+        fitLine();
+        double worst = 0;
+        for (const Shown& shown : fitted_)
+            worst = std::max(worst,
+                             std::abs((shown.at - origin_) / period_ - static_cast<double>(shown.refresh)));
+        if (worst < least) {
+            least = worst;
+            nearest = fitted_;
         }
     }
-    misfits_ = 0;
-    fitted_ = {{0, recent_.back()}};
+    period_ = middle;
+    fitted_ = nearest.empty() ? std::deque<Shown>{{0, recent_.back()}} : nearest;
     fitLine();
 }
 

@@ -89,8 +89,8 @@ private:
     bool waiting_;
     /// The returns of the presents that fit the refreshes, over the span of the fit.
     std::deque<Shown> fitted_;
-    /// The last few returns of presents taken to wait, whether they fit or not, kept across a while paced by
-    /// the clock.
+    /// The last few returns of presents taken to wait, whether they fit or not, since presents were last
+    /// found not to wait.
     std::deque<Time> recent_;
     /// Whether each of the last presents did not fit, the latest in the lowest bit.
     unsigned misfits_ = 0;

@@ -272,16 +272,33 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
 TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesTwoRefreshesAndThreeByTurns) {
     // At 480 Hz told 60, drawing takes 3.3 to 4.8 ms: no present comes back at the refresh after the last,
     // and the fit starts anew at a half or a third of the middle interval, which is two refreshes or three.
-    for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
-        SCOPED_TRACE(testing::Message() << "run " << seed);
-        test::VirtualDisplay display(480, true, 3300us, 50us);
-        display.setSeed(seed);
-        display.setDrawingSpread(1500us);
-        RefreshPacer pacer(display.now(), 60, true);
-        showFor(display, pacer, 1.1s);
-        const Shown shown = showFor(display, pacer, 2s);
-        EXPECT_EQ(shown.heldBack, 0);
-        EXPECT_GT(shown.pictures, 2 * 180);
+    // Where presents come back late by up to 600 us, most of a third of the refresh, each interval is as late
+    // as two presents are, but the presents themselves lie within a quarter of a refresh of their line. A
+    // late picture misses its refresh more often there, and a wrong verdict comes in fewer than one run in
+    // six.
+    struct Machine {
+        std::chrono::microseconds lateness;
+        int mostPacedByClock;
+        int leastPictures;
+    };
+    for (const auto& [lateness, mostPacedByClock, leastPictures] :
+         {Machine{50us, 0, 2 * 180}, Machine{600us, 12, 2 * 170}}) {
+        int pacedByClock = 0;
+        for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << "late by up to " << lateness.count() << " us, run " << seed);
+            test::VirtualDisplay display(480, true, 3300us, lateness);
+            display.setSeed(seed);
+            display.setDrawingSpread(1500us);
+            RefreshPacer pacer(display.now(), 60, true);
+            showFor(display, pacer, 1.1s);
+            const Shown shown = showFor(display, pacer, 2s);
+            if (shown.heldBack > 0) {
+                ++pacedByClock;
+                continue;
+            }
+            EXPECT_GT(shown.pictures, leastPictures);
+        }
+        EXPECT_LE(pacedByClock, mostPacedByClock) << "late by up to " << lateness.count() << " us";
     }
 }
 
