@@ -21,8 +21,8 @@ constexpr double kFit = 0.25;
 /// Where half of the last so many presents do not fit, the line is lost: the rate has changed, or was never
 /// the told one, or presents have stopped waiting. Late presents on a busy machine are fewer than that.
 constexpr unsigned kLost = 16;
-/// The intervals between the last so many presents say where the fit starts anew, and so many latencies are
-/// kept where the pictures come to be paced by the clock.
+/// The last so many presents say where the fit starts anew, and so many latencies are kept where the pictures
+/// come to be paced by the clock.
 constexpr std::size_t kRecent = 8;
 /// A picture drawn late is compared with the last so many that were begun at once, at the return of the
 /// present before.
@@ -259,8 +259,8 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
         paced_.clear();
-        // The last returns may be of presents that did not wait: once presents wait again, the line is lost
-        // and fitted anew only from those that do.
+        // The last returns may be of presents that did not wait: they are forgotten, so that where the line
+        // is lost once presents are taken to wait again, it is not fitted anew from them.
         recent_.clear();
         misfits_ = 0;
         // The oldest latencies may be from before what presents do changed: the latest few are kept.

@@ -77,7 +77,7 @@ private:
     /// late or paced by the clock.
     Span spread() const;
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
-    /// once as many presents have fitted the line as it takes to lose it.
+    /// once the fit holds as many presents as it takes to lose the line.
     bool refreshKnown() const;
     /// The time between refreshes as far as it is known: where pictures are paced by the clock, the told one.
     Span refresh() const;
@@ -87,10 +87,11 @@ private:
     /// Whether presents were meant to wait for the vertical sync, and whether they seem to.
     bool vsync_;
     bool waiting_;
-    /// The returns of the presents that fit the refreshes, over the span of the fit.
+    /// The returns of the presents that fit the refreshes, over the span of the fit, from the last few where
+    /// it started anew.
     std::deque<Shown> fitted_;
-    /// The last few returns of presents taken to wait, whether they fit or not, since presents were last
-    /// found not to wait.
+    /// The last few returns of presents taken to wait, whether they fit or not, since the restart or since
+    /// presents were last found not to wait.
     std::deque<Time> recent_;
     /// Whether each of the last presents did not fit, the latest in the lowest bit.
     unsigned misfits_ = 0;

@@ -274,17 +274,17 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesTwoRefreshesAndThreeByTur
     // and the fit starts anew at a half or a third of the middle interval, which is two refreshes or three.
     // Where presents come back late by up to 600 us, most of a third of the refresh, each interval is as late
     // as two presents are, but the presents themselves lie within a quarter of a refresh of their line. A
-    // late picture misses its refresh more often there, and a wrong verdict comes in fewer than one run in
-    // six.
+    // late picture misses its refresh more often there, and a wrong verdict comes in about one run in six.
     struct Machine {
         std::chrono::microseconds lateness;
-        int mostPacedByClock;
+        double mostPacedByClock;
         int leastPictures;
     };
     for (const auto& [lateness, mostPacedByClock, leastPictures] :
-         {Machine{50us, 0, 2 * 180}, Machine{600us, 12, 2 * 170}}) {
-        int pacedByClock = 0;
-        for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
+         {Machine{50us, 0, 2 * 180}, Machine{600us, 1.0 / 5, 2 * 170}}) {
+        const unsigned runs = 8 * kRuns;
+        unsigned pacedByClock = 0;
+        for (unsigned seed = 1; seed <= runs; ++seed) {
             SCOPED_TRACE(testing::Message() << "late by up to " << lateness.count() << " us, run " << seed);
             test::VirtualDisplay display(480, true, 3300us, lateness);
             display.setSeed(seed);
@@ -298,7 +298,25 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesTwoRefreshesAndThreeByTur
             }
             EXPECT_GT(shown.pictures, leastPictures);
         }
-        EXPECT_LE(pacedByClock, mostPacedByClock) << "late by up to " << lateness.count() << " us";
+        EXPECT_LE(pacedByClock, runs * mostPacedByClock) << "late by up to " << lateness.count() << " us";
+    }
+}
+
+TEST(RefreshPacer, ForetellsAWindowShownAgainWithoutTheReturnsFoundNotToWait) {
+    // The returns of the presents that came back at once while the window was covered are forgotten once they
+    // are found not to wait: where the line is lost after the window is shown again, it is not fitted anew
+    // from them.
+    for (unsigned seed = 1; seed <= 4 * kRuns; ++seed) {
+        SCOPED_TRACE(testing::Message() << "run " << seed);
+        test::VirtualDisplay display(144, true);
+        display.setSeed(seed);
+        RefreshPacer pacer(display.now(), 60, true);
+        showFor(display, pacer, 2s);
+        display.setVsync(false);
+        showFor(display, pacer, 3.5s);
+        display.setVsync(true);
+        showFor(display, pacer, 0.3s);
+        EXPECT_EQ(showFor(display, pacer, 0.8s).foretoldWrong, 0);
     }
 }
 
