@@ -37,7 +37,7 @@ constexpr std::chrono::seconds kProbeEvery(1);
 /// that the drawing's variation hides as little as may be whether its return moved with it.
 constexpr double kMostLate = 1.0 / 6;
 /// Until the line has held, the refresh is only as far as the latencies tell it, and a picture is late by at
-/// most this part of the middle one.
+/// most this part of that.
 constexpr double kMostLateUnsure = 1.0 / 4;
 /// Nor is a picture late by more than this many times the spread of the latencies that it is compared with,
 /// which stands out of them: later, it would more often miss its refresh where drawing takes more than one,
@@ -228,14 +228,26 @@ bool RefreshPacer::refreshKnown() const {
 
 RefreshPacer::Span RefreshPacer::refresh() const {
     if (!waiting_) return told_;
-    // Until the line has held for a while, the refresh is as far as the presents know it: a picture begun at
-    // the return of a present that waits comes back a refresh later. The fit since the line was last lost
-    // may be of few presents, or of presents that did not wait.
-    return refreshKnown() ? period_ : middle();
+    // Until the line has held for a while, the refresh is as far as the latencies tell it. The fit since the
+    // line was last lost may be of few presents, or of presents that did not wait.
+    return refreshKnown() ? period_ : refreshOfLatencies();
 }
 
-RefreshPacer::Span RefreshPacer::middle() const {
-    return middleOf({latencies_.begin(), latencies_.end()});
+RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {
+    // A picture begun at the return of a present that waits comes back a whole number of refreshes later:
+    // one, or where drawing takes more, several, and maybe more or fewer by turns. The refresh is taken as
+    // the longest part of the middle latency, down to a quarter, of which each latency is a whole number
+    // within a quarter, or else as the middle latency: the latencies of presents that do not wait spread as
+    // drawing varies, rather than by whole refreshes.
+    const Span middle = middleOf({latencies_.begin(), latencies_.end()});
+    for (int parts = 1; parts <= 4; ++parts) {
+        const Span part = middle / parts;
+        if (std::ranges::all_of(latencies_, [&](Span latency) {
+                return std::abs(latency / part - std::round(latency / part)) < kFit;
+            }))
+            return part;
+    }
+    return middle;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {

@@ -71,8 +71,8 @@ private:
     /// Whether the latest pictures paced by the clock came back much closer together than those before them,
     /// and no sooner than the fastest of those but a few.
     bool steadied() const;
-    /// The middle one of the last latencies.
-    Span middle() const;
+    /// The refresh as far as the last latencies tell it.
+    Span refreshOfLatencies() const;
     /// How far apart the last latencies lie, but for the slowest: there are some wherever a picture is drawn
     /// late or paced by the clock.
     Span spread() const;

@@ -269,26 +269,33 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     }
 }
 
-TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesTwoRefreshesAndThreeByTurns) {
-    // At 480 Hz told 60, drawing takes 3.3 to 4.8 ms: no present comes back at the refresh after the last,
-    // and the fit starts anew at a half or a third of the middle interval, which is two refreshes or three.
-    // Where presents come back late by up to 600 us, most of a third of the refresh, each interval is as late
-    // as two presents are, but the presents themselves lie within a quarter of a refresh of their line. A
-    // late picture misses its refresh more often there, and a wrong verdict comes in about one run in six.
+TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOrFewerByTurns) {
+    // Told 60, no present comes back at the refresh after the last. At 480 Hz drawing takes 3.3 to 4.8 ms,
+    // two refreshes or three, and the fit starts anew at a half or a third of the middle interval. Where
+    // presents come back late by up to 600 us, most of a third of the refresh, each interval is as late as
+    // two presents are, but the presents themselves lie within a quarter of a refresh of their line. A late
+    // picture misses its refresh more often there, and a wrong verdict comes in about one run in six. At
+    // 240 Hz drawing takes 9 to 13 ms, three refreshes or four: until the line holds, a picture late by a
+    // quarter of the middle latency would miss its refresh and come back among the latencies of those begun
+    // at once, but they are whole numbers of the refresh, and it is late by a part of that.
     struct Machine {
-        std::chrono::microseconds lateness;
+        double hertz;
+        std::chrono::microseconds drawing, drawingSpread, lateness;
         double mostPacedByClock;
         int leastPictures;
     };
-    for (const auto& [lateness, mostPacedByClock, leastPictures] :
-         {Machine{50us, 0, 2 * 180}, Machine{600us, 1.0 / 5, 2 * 170}}) {
+    for (const auto& [hertz, drawing, drawingSpread, lateness, mostPacedByClock, leastPictures] :
+         {Machine{480, 3300us, 1500us, 50us, 0, 2 * 180},
+          Machine{480, 3300us, 1500us, 600us, 1.0 / 5, 2 * 170},
+          Machine{240, 9000us, 4000us, 300us, 0, 2 * 70}}) {
         const unsigned runs = 8 * kRuns;
         unsigned pacedByClock = 0;
         for (unsigned seed = 1; seed <= runs; ++seed) {
-            SCOPED_TRACE(testing::Message() << "late by up to " << lateness.count() << " us, run " << seed);
-            test::VirtualDisplay display(480, true, 3300us, lateness);
+            SCOPED_TRACE(testing::Message()
+                         << hertz << " Hz, late by up to " << lateness.count() << " us, run " << seed);
+            test::VirtualDisplay display(hertz, true, drawing, lateness);
             display.setSeed(seed);
-            display.setDrawingSpread(1500us);
+            display.setDrawingSpread(drawingSpread);
             RefreshPacer pacer(display.now(), 60, true);
             showFor(display, pacer, 1.1s);
             const Shown shown = showFor(display, pacer, 2s);
@@ -298,7 +305,8 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesTwoRefreshesAndThreeByTur
             }
             EXPECT_GT(shown.pictures, leastPictures);
         }
-        EXPECT_LE(pacedByClock, runs * mostPacedByClock) << "late by up to " << lateness.count() << " us";
+        EXPECT_LE(pacedByClock, runs * mostPacedByClock)
+            << hertz << " Hz, late by up to " << lateness.count() << " us";
     }
 }
 
