@@ -237,8 +237,9 @@ RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {
     // A picture begun at the return of a present that waits comes back a whole number of refreshes later:
     // one, or where drawing takes more, several, and maybe more or fewer by turns. The refresh is taken as
     // the longest part of the middle latency, down to a quarter, of which each latency is a whole number
-    // within a quarter, or else as the middle latency: the latencies of presents that do not wait spread as
-    // drawing varies, rather than by whole refreshes.
+    // within a quarter, or else as the middle latency. The latencies of presents that do not wait are those
+    // of drawing, which lie on no finer part unless drawing takes so, as where it takes one of two costs by
+    // turns.
     const Span middle = middleOf({latencies_.begin(), latencies_.end()});
     for (int parts = 1; parts <= 4; ++parts) {
         const Span part = middle / parts;
@@ -257,7 +258,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     // their latencies lie near the one that it would have if presents do not wait, over how many lie near
     // those that it would have if they do, each with one more so that no count is taken for certain. Near is
     // within half the way to the other outcome. The next refresh is weighed only once it is known: before,
-    // the middle latency of presents that do not wait could be taken for it.
+    // what the latencies of presents that do not wait tell could be taken for it.
     const Span near = std::min(late, refresh() - late) / 2;
     const auto around = [&](Span at) {
         return static_cast<double>(std::ranges::count_if(

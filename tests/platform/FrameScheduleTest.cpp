@@ -132,7 +132,7 @@ TEST(FrameSchedule, DrawsAtTheRefreshOrAsOftenAsItCanAndRunsSixtyFramesASecondAl
          {},
          false,
          30},
-        // Before the line holds, the middle latency of presents that do not wait is not taken for the
+        // Before the line holds, what the latencies of presents that do not wait tell is not taken for the
         // refresh. Now and then the returns of this machine fit a line by chance for a while, which presents
         // that skip refreshes fit too, and a few more pictures are drawn at once meanwhile.
         {"drawing that varies by up to 6 ms on a busy machine, and presents that do not wait", 60, 60, true,
