@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -48,6 +49,11 @@ constexpr double kLeastLate = 1.0 / 4;
 /// The evidence of the late pictures is held between none, presents wait, and this much, they do not; it is
 /// the log of how much likelier what they have shown is where presents do not wait than where they do.
 constexpr double kSure = 9;
+
+/// How far `count` lies from the nearest whole number.
+double offWhole(double count) {
+    return std::abs(count - std::round(count));
+}
 
 std::chrono::duration<double, std::nano> middleOf(
     std::vector<std::chrono::duration<double, std::nano>> spans) {
@@ -243,9 +249,7 @@ RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {
     const Span middle = middleOf({latencies_.begin(), latencies_.end()});
     for (int parts = 1; parts <= 4; ++parts) {
         const Span part = middle / parts;
-        if (std::ranges::all_of(latencies_, [&](Span latency) {
-                return std::abs(latency / part - std::round(latency / part)) < kFit;
-            }))
+        if (std::ranges::all_of(latencies_, [&](Span latency) { return offWhole(latency / part) < kFit; }))
             return part;
     }
     return middle;
@@ -303,8 +307,7 @@ void RefreshPacer::fitTo(Time now, bool drawnLate) {
     // refreshes fits only after one that fitted, for a line finer than the refreshes meets some of them by
     // chance, as one of 60 Hz meets every other refresh of a 24 Hz display.
     const long long skipped = refresh - std::llround((shown_ - origin_) / period_);
-    const bool fits = (skipped == 1 || (skipped > 1 && (misfits_ & 1U) == 0)) &&
-                      std::abs(place - static_cast<double>(refresh)) <= kFit;
+    const bool fits = (skipped == 1 || (skipped > 1 && (misfits_ & 1U) == 0)) && offWhole(place) <= kFit;
     // A picture drawn late on purpose may miss its refresh: that does not count against the line.
     if (!fits && drawnLate) return;
     misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kLost) - 1);
@@ -392,8 +395,11 @@ void RefreshPacer::refit() {
             nearest = fitted_;
         }
     }
-    period_ = middle;
-    fitted_ = nearest.empty() ? std::deque<Shown>{{0, recent_.back()}} : nearest;
+    if (nearest.empty()) {
+        period_ = middle;
+        nearest = {{0, recent_.back()}};
+    }
+    fitted_ = std::move(nearest);
     fitLine();
 }
 
