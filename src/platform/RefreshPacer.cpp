@@ -31,6 +31,14 @@ constexpr std::size_t kLatencies = 16;
 /// So many latencies of the pictures paced by the clock are kept, to see whether the latest of them have
 /// steadied.
 constexpr std::size_t kPaced = 4 * kLatencies;
+/// The returns of the latest so many pictures paced by the clock are held against the refreshes of the
+/// displays that there may be, down to that of the fastest there is.
+constexpr std::size_t kOnRefreshes = 2 * kLatencies;
+constexpr double kFastestHertz = 540;
+/// The returns show that presents wait only where the latencies fall into at least so many refreshes, and
+/// the middle two thirds of them lie at least two refreshes apart.
+constexpr std::size_t kSeveral = 4;
+constexpr double kLeastSpread = 2;
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
 /// A picture is drawn late by at most this part of the refresh that is known: by as much as it can be and
@@ -60,6 +68,12 @@ std::chrono::duration<double, std::nano> middleOf(
     const auto middle = spans.begin() + static_cast<std::ptrdiff_t>(spans.size() / 2);
     std::ranges::nth_element(spans, middle);
     return *middle;
+}
+
+std::chrono::duration<double, std::nano> middleInterval(const std::vector<FramePacer::Time>& times) {
+    std::vector<std::chrono::duration<double, std::nano>> intervals;
+    for (std::size_t i = 1; i < times.size(); ++i) intervals.emplace_back(times[i] - times[i - 1]);
+    return middleOf(intervals);
 }
 
 } // namespace
@@ -145,7 +159,7 @@ void RefreshPacer::presented(Time begun, Time now) {
     if (drawnLate)
         judge(late, latency, now);
     else
-        remember(latency, atReturn);
+        remember(latency, atReturn, now);
     // Until the evidence settles, every other picture is drawn late; once it has, one a second.
     if (!vsync_ || (settled_ && now < nextProbe_) || (waiting_ && latencies_.size() < kLatencies)) return;
     if (!atReturn) {
@@ -167,7 +181,7 @@ void RefreshPacer::presented(Time begun, Time now) {
         std::chrono::round<Time::duration>(std::clamp(spread() * kLateBySpread, most * kLeastLate, most));
 }
 
-void RefreshPacer::remember(Span latency, bool begunAtOnce) {
+void RefreshPacer::remember(Span latency, bool begunAtOnce, Time now) {
     // Paced by the clock, a picture that comes back further from the pictures begun at once than they lie
     // apart shows that what presents do may have changed, as for a covered window that is shown again, maybe
     // on a monitor so much faster than the told rate that a picture late by a sixth of the told refresh
@@ -182,13 +196,14 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
         // may be taken for it: from then on it takes four, and no more, for where drawing varies the pictures
         // of presents that wait again seldom all come back unlike for longer.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
-        // Whether the pictures paced by the clock steadied changes only where one more is kept.
+        // Whether the pictures paced by the clock steadied, or came back on the refreshes, changes only where
+        // one more is kept.
         const bool kept = unlike_ == 0 && !begunAtOnce;
         if (kept) {
-            paced_.push_back(latency);
+            paced_.push_back({now, latency});
             if (paced_.size() > kPaced) paced_.pop_front();
         }
-        if (unlike_ >= (foundAnew_ ? 4 : 2) || (kept && steadied())) {
+        if (unlike_ >= (foundAnew_ ? 4 : 2) || (kept && (steadied() || onRefreshes()))) {
             findAnew();
             foundAnew_ = true;
         }
@@ -211,13 +226,51 @@ bool RefreshPacer::steadied() const {
     // cheaper comes back sooner than it.
     if (paced_.size() < kPaced) return false;
     const auto latest = paced_.end() - static_cast<std::ptrdiff_t>(kLatencies);
-    std::vector<Span> before(paced_.begin(), latest);
-    std::vector<Span> since(latest, paced_.end());
+    std::vector<Span> before;
+    std::vector<Span> since;
+    for (auto paced = paced_.begin(); paced != paced_.end(); ++paced)
+        (paced < latest ? before : since).push_back(paced->latency);
     std::ranges::sort(before);
     std::ranges::sort(since);
     const Span fast = before[before.size() / 16];
     return since.front() >= fast &&
            since[since.size() / 2] - since.front() < (before[before.size() / 4] - fast) / 3;
+}
+
+bool RefreshPacer::onRefreshes() const {
+    // The returns of presents that wait lie on the refreshes; those of presents that do not, wherever drawing
+    // ends. Where drawing varies by several refreshes, the pictures of presents that wait again come back as
+    // long after their beginning as those of presents that did not, and only their returns tell them apart:
+    // counted in some part of their middle interval, down to the refresh of the fastest display, they lie
+    // within a quarter of a refresh of the line through them. Where drawing hardly varies, or takes one of a
+    // few costs, the returns of presents that do not wait lie on the clock's line or on a few beside it, and
+    // so on some finer one. So the line is taken only where drawing varies as it must for the latencies not
+    // to tell: the middle two thirds of them lie two of its refreshes apart or more, whatever a few slow or
+    // fast pictures do, and they fall into four of its refreshes or more, where a few costs fall into as few.
+    if (paced_.size() < kOnRefreshes) return false;
+    std::vector<Time> returns;
+    std::vector<Span> latencies;
+    for (auto paced = paced_.end() - static_cast<std::ptrdiff_t>(kOnRefreshes); paced != paced_.end();
+         ++paced) {
+        returns.push_back(paced->at);
+        latencies.push_back(paced->latency);
+    }
+    std::ranges::sort(latencies);
+    const Span middle = middleInterval(returns);
+    const auto finest = std::lround(middle * kFastestHertz / std::chrono::seconds(1));
+    for (long parts = 1; parts <= finest; ++parts) {
+        const Span refresh = middle / parts;
+        if (furthestOff(countedIn(returns, refresh)) >= kFit) continue;
+        // Latencies further apart than a quarter of a refresh are of other refreshes.
+        std::size_t refreshes = 1;
+        for (std::size_t i = 1; i < latencies.size(); ++i)
+            if ((latencies[i] - latencies[i - 1]) / refresh > kFit) ++refreshes;
+        const std::size_t sixth = latencies.size() / 6;
+        if (refreshes >= kSeveral &&
+            (latencies[latencies.size() - 1 - sixth] - latencies[sixth]) / refresh >= kLeastSpread)
+            return true;
+    }
+    return false;
 }
 
 RefreshPacer::Span RefreshPacer::spread() const {
@@ -345,24 +398,47 @@ void RefreshPacer::fitLine() {
         const long long first = fitted_.front().refresh;
         for (Shown& shown : fitted_) shown.refresh = first + (shown.refresh - first) / common;
     }
-    // The least-squares line through the returns. Presents come back a little after the refresh, by chance,
-    // so the line runs that little late throughout, which for the motion is the same as on time.
-    const Time start = fitted_.front().at;
+    // Presents come back a little after the refresh, by chance, so the line runs that little late
+    // throughout, which for the motion is the same as on time.
+    const Line line = lineThrough(fitted_);
+    period_ = line.period;
+    origin_ = line.origin;
+}
+
+RefreshPacer::Line RefreshPacer::lineThrough(const std::deque<Shown>& shown) {
+    const Time start = shown.front().at;
     double meanN = 0, meanT = 0;
-    for (const Shown& shown : fitted_) {
-        meanN += static_cast<double>(shown.refresh);
-        meanT += Span(shown.at - start).count();
+    for (const Shown& one : shown) {
+        meanN += static_cast<double>(one.refresh);
+        meanT += Span(one.at - start).count();
     }
-    meanN /= static_cast<double>(fitted_.size());
-    meanT /= static_cast<double>(fitted_.size());
+    meanN /= static_cast<double>(shown.size());
+    meanT /= static_cast<double>(shown.size());
     double covariance = 0, variance = 0;
-    for (const Shown& shown : fitted_) {
-        const double n = static_cast<double>(shown.refresh) - meanN;
-        covariance += n * (Span(shown.at - start).count() - meanT);
+    for (const Shown& one : shown) {
+        const double n = static_cast<double>(one.refresh) - meanN;
+        covariance += n * (Span(one.at - start).count() - meanT);
         variance += n * n;
     }
-    period_ = Span(covariance / variance);
-    origin_ = start + std::chrono::round<Time::duration>(Span(meanT) - period_ * meanN);
+    const Span period(covariance / variance);
+    return {period, start + std::chrono::round<Time::duration>(Span(meanT) - period * meanN)};
+}
+
+std::deque<RefreshPacer::Shown> RefreshPacer::countedIn(const std::vector<Time>& returns, Span period) {
+    std::deque<Shown> shown = {{0, returns.front()}};
+    for (std::size_t i = 1; i < returns.size(); ++i)
+        shown.push_back(
+            {shown.back().refresh + std::llround((returns[i] - returns[i - 1]) / period), returns[i]});
+    return shown;
+}
+
+double RefreshPacer::furthestOff(const std::deque<Shown>& shown) {
+    const Line line = lineThrough(shown);
+    double furthest = 0;
+    for (const Shown& one : shown)
+        furthest = std::max(
+            furthest, std::abs((one.at - line.origin) / line.period - static_cast<double>(one.refresh)));
+    return furthest;
 }
 
 void RefreshPacer::refit() {
@@ -373,26 +449,17 @@ void RefreshPacer::refit() {
     // lie nearest, in its refreshes, where each of them is within a quarter of a refresh of it, or else from
     // the latest present at the middle interval. Against a line a present is only as late by chance as
     // itself, where an interval is as late as two presents are.
-    std::vector<Span> intervals;
-    for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
-    const Span middle = middleOf(intervals);
+    const std::vector<Time> returns(recent_.begin(), recent_.end());
+    const Span middle = middleInterval(returns);
     misfits_ = 0;
     std::deque<Shown> nearest;
     double least = kFit;
     for (int parts = 1; parts <= 3; ++parts) {
-        period_ = middle / parts;
-        fitted_ = {{0, recent_.front()}};
-        for (std::size_t i = 1; i < recent_.size(); ++i)
-            fitted_.push_back(
-                {fitted_.back().refresh + std::llround(intervals[i - 1] / period_), recent_[i]});
-        fitLine();
-        double worst = 0;
-        for (const Shown& shown : fitted_)
-            worst = std::max(worst,
-                             std::abs((shown.at - origin_) / period_ - static_cast<double>(shown.refresh)));
-        if (worst < least) {
-            least = worst;
-            nearest = fitted_;
+        std::deque<Shown> counted = countedIn(returns, middle / parts);
+        const double furthest = furthestOff(counted);
+        if (furthest < least) {
+            least = furthest;
+            nearest = std::move(counted);
         }
     }
     if (nearest.empty()) {
