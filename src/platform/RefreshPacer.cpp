@@ -31,14 +31,11 @@ constexpr std::size_t kLatencies = 16;
 /// So many latencies of the pictures paced by the clock are kept, to see whether the latest of them have
 /// steadied.
 constexpr std::size_t kPaced = 4 * kLatencies;
-/// The returns of the latest so many pictures paced by the clock are held against the refreshes of the
-/// displays that there may be, down to that of the fastest there is.
-constexpr std::size_t kOnRefreshes = 2 * kLatencies;
-constexpr double kFastestHertz = 540;
-/// The returns show that presents wait only where the latencies fall into at least so many refreshes, and
-/// the middle two thirds of them lie at least two refreshes apart.
-constexpr std::size_t kSeveral = 4;
-constexpr double kLeastSpread = 2;
+/// The refresh of the fastest display there is, 540 Hz, and a little more for presents late by chance.
+constexpr std::chrono::duration<double> kFastest(1 / 545.0);
+/// Until the line holds, so many of the latencies that late pictures are compared with may be no whole number
+/// of the refresh that the others tell, as where they came back late by chance.
+constexpr std::ptrdiff_t kNotWhole = 3;
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
 /// A picture is drawn late by at most this part of the refresh that is known: by as much as it can be and
@@ -68,12 +65,6 @@ std::chrono::duration<double, std::nano> middleOf(
     const auto middle = spans.begin() + static_cast<std::ptrdiff_t>(spans.size() / 2);
     std::ranges::nth_element(spans, middle);
     return *middle;
-}
-
-std::chrono::duration<double, std::nano> middleInterval(const std::vector<FramePacer::Time>& times) {
-    std::vector<std::chrono::duration<double, std::nano>> intervals;
-    for (std::size_t i = 1; i < times.size(); ++i) intervals.emplace_back(times[i] - times[i - 1]);
-    return middleOf(intervals);
 }
 
 } // namespace
@@ -159,7 +150,7 @@ void RefreshPacer::presented(Time begun, Time now) {
     if (drawnLate)
         judge(late, latency, now);
     else
-        remember(latency, atReturn, now);
+        remember(latency, atReturn);
     // Until the evidence settles, every other picture is drawn late; once it has, one a second.
     if (!vsync_ || (settled_ && now < nextProbe_) || (waiting_ && latencies_.size() < kLatencies)) return;
     if (!atReturn) {
@@ -181,7 +172,7 @@ void RefreshPacer::presented(Time begun, Time now) {
         std::chrono::round<Time::duration>(std::clamp(spread() * kLateBySpread, most * kLeastLate, most));
 }
 
-void RefreshPacer::remember(Span latency, bool begunAtOnce, Time now) {
+void RefreshPacer::remember(Span latency, bool begunAtOnce) {
     // Paced by the clock, a picture that comes back further from the pictures begun at once than they lie
     // apart shows that what presents do may have changed, as for a covered window that is shown again, maybe
     // on a monitor so much faster than the told rate that a picture late by a sixth of the told refresh
@@ -196,14 +187,13 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce, Time now) {
         // may be taken for it: from then on it takes four, and no more, for where drawing varies the pictures
         // of presents that wait again seldom all come back unlike for longer.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
-        // Whether the pictures paced by the clock steadied, or came back on the refreshes, changes only where
-        // one more is kept.
+        // Whether the pictures paced by the clock steadied changes only where one more is kept.
         const bool kept = unlike_ == 0 && !begunAtOnce;
         if (kept) {
-            paced_.push_back({now, latency});
+            paced_.push_back(latency);
             if (paced_.size() > kPaced) paced_.pop_front();
         }
-        if (unlike_ >= (foundAnew_ ? 4 : 2) || (kept && (steadied() || onRefreshes()))) {
+        if (unlike_ >= (foundAnew_ ? 4 : 2) || (kept && steadied())) {
             findAnew();
             foundAnew_ = true;
         }
@@ -226,51 +216,13 @@ bool RefreshPacer::steadied() const {
     // cheaper comes back sooner than it.
     if (paced_.size() < kPaced) return false;
     const auto latest = paced_.end() - static_cast<std::ptrdiff_t>(kLatencies);
-    std::vector<Span> before;
-    std::vector<Span> since;
-    for (auto paced = paced_.begin(); paced != paced_.end(); ++paced)
-        (paced < latest ? before : since).push_back(paced->latency);
+    std::vector<Span> before(paced_.begin(), latest);
+    std::vector<Span> since(latest, paced_.end());
     std::ranges::sort(before);
     std::ranges::sort(since);
     const Span fast = before[before.size() / 16];
     return since.front() >= fast &&
            since[since.size() / 2] - since.front() < (before[before.size() / 4] - fast) / 3;
-}
-
-bool RefreshPacer::onRefreshes() const {
-    // The returns of presents that wait lie on the refreshes; those of presents that do not, wherever drawing
-    // ends. Where drawing varies by several refreshes, the pictures of presents that wait again come back as
-    // long after their beginning as those of presents that did not, and only their returns tell them apart:
-    // counted in some part of their middle interval, down to the refresh of the fastest display, they lie
-    // within a quarter of a refresh of the line through them. Where drawing hardly varies, or takes one of a
-    // few costs, the returns of presents that do not wait lie on the clock's line or on a few beside it, and
-    // so on some finer one. So the line is taken only where drawing varies as it must for the latencies not
-    // to tell: the middle two thirds of them lie two of its refreshes apart or more, whatever a few slow or
-    // fast pictures do, and they fall into four of its refreshes or more, where a few costs fall into as few.
-    if (paced_.size() < kOnRefreshes) return false;
-    std::vector<Time> returns;
-    std::vector<Span> latencies;
-    for (auto paced = paced_.end() - static_cast<std::ptrdiff_t>(kOnRefreshes); paced != paced_.end();
-         ++paced) {
-        returns.push_back(paced->at);
-        latencies.push_back(paced->latency);
-    }
-    std::ranges::sort(latencies);
-    const Span middle = middleInterval(returns);
-    const auto finest = std::lround(middle * kFastestHertz / std::chrono::seconds(1));
-    for (long parts = 1; parts <= finest; ++parts) {
-        const Span refresh = middle / parts;
-        if (furthestOff(countedIn(returns, refresh)) >= kFit) continue;
-        // Latencies further apart than a quarter of a refresh are of other refreshes.
-        std::size_t refreshes = 1;
-        for (std::size_t i = 1; i < latencies.size(); ++i)
-            if ((latencies[i] - latencies[i - 1]) / refresh > kFit) ++refreshes;
-        const std::size_t sixth = latencies.size() / 6;
-        if (refreshes >= kSeveral &&
-            (latencies[latencies.size() - 1 - sixth] - latencies[sixth]) / refresh >= kLeastSpread)
-            return true;
-    }
-    return false;
 }
 
 RefreshPacer::Span RefreshPacer::spread() const {
@@ -295,17 +247,23 @@ RefreshPacer::Span RefreshPacer::refresh() const {
 RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {
     // A picture begun at the return of a present that waits comes back a whole number of refreshes later:
     // one, or where drawing takes more, several, and maybe more or fewer by turns. The refresh is taken as
-    // the longest part of the middle latency, down to a quarter, of which each latency is a whole number
-    // within a quarter, or else as the middle latency. The latencies of presents that do not wait are those
-    // of drawing, which lie on no finer part unless drawing takes so, as where it takes one of two costs by
-    // turns.
+    // the part of the middle latency, down to a quarter, of which the fewest latencies are not a whole number
+    // within a quarter, and the longest of those, where no more than three are not; else as the middle
+    // latency. The latencies of presents that do not wait are those of drawing, which lie on no finer part
+    // unless drawing takes so, as where it takes one of two costs by turns.
     const Span middle = middleOf({latencies_.begin(), latencies_.end()});
+    Span nearest = middle;
+    std::ptrdiff_t fewest = kNotWhole + 1;
     for (int parts = 1; parts <= 4; ++parts) {
         const Span part = middle / parts;
-        if (std::ranges::all_of(latencies_, [&](Span latency) { return offWhole(latency / part) < kFit; }))
-            return part;
+        const std::ptrdiff_t notWhole =
+            std::ranges::count_if(latencies_, [&](Span latency) { return offWhole(latency / part) >= kFit; });
+        if (notWhole < fewest) {
+            fewest = notWhole;
+            nearest = part;
+        }
     }
-    return middle;
+    return nearest;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
@@ -424,7 +382,7 @@ RefreshPacer::Line RefreshPacer::lineThrough(const std::deque<Shown>& shown) {
     return {period, start + std::chrono::round<Time::duration>(Span(meanT) - period * meanN)};
 }
 
-std::deque<RefreshPacer::Shown> RefreshPacer::countedIn(const std::vector<Time>& returns, Span period) {
+std::deque<RefreshPacer::Shown> RefreshPacer::countedIn(const std::deque<Time>& returns, Span period) {
     std::deque<Shown> shown = {{0, returns.front()}};
     for (std::size_t i = 1; i < returns.size(); ++i)
         shown.push_back(
@@ -444,18 +402,21 @@ double RefreshPacer::furthestOff(const std::deque<Shown>& shown) {
 void RefreshPacer::refit() {
     // The rate has changed, or was never the told one, or presents have stopped waiting, as for a window that
     // is covered. The last intervals are a refresh, or as many refreshes as the machine takes to draw a
-    // picture, which may be two and three by turns. Counted in the middle interval, or in a half or a third
-    // of it, the last presents lie on a line through them: the fit starts anew from them on the one that they
-    // lie nearest, in its refreshes, where each of them is within a quarter of a refresh of it, or else from
-    // the latest present at the middle interval. Against a line a present is only as late by chance as
-    // itself, where an interval is as late as two presents are.
-    const std::vector<Time> returns(recent_.begin(), recent_.end());
-    const Span middle = middleInterval(returns);
+    // picture, which may be more or fewer by turns. Counted in the middle interval, or in some part of it no
+    // shorter than the refresh of the fastest display, the last presents lie on a line through them: the fit
+    // starts anew from them on the one that they lie nearest, in its refreshes, where each of them is within
+    // a quarter of a refresh of it, or else from the latest present at the middle interval. Measured in its
+    // own refreshes, a finer line lies as far off as a coarser one times the ratio, so a coarser part wins
+    // where both fit. Against a line a present is only as late by chance as itself, where an interval is as
+    // late as two presents are.
+    std::vector<Span> intervals;
+    for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
+    const Span middle = middleOf(intervals);
     misfits_ = 0;
     std::deque<Shown> nearest;
     double least = kFit;
-    for (int parts = 1; parts <= 3; ++parts) {
-        std::deque<Shown> counted = countedIn(returns, middle / parts);
+    for (int parts = 1; middle / parts >= kFastest; ++parts) {
+        std::deque<Shown> counted = countedIn(recent_, middle / parts);
         const double furthest = furthestOff(counted);
         if (furthest < least) {
             least = furthest;

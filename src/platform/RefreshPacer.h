@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <deque>
-#include <vector>
 
 #include "platform/FramePacer.h"
 
@@ -51,22 +50,17 @@ private:
         long long refresh = 0;
         Time at;
     };
-    struct Paced {
-        /// When its present returned, and how long after its beginning.
-        Time at;
-        Span latency;
-    };
     struct Line {
-        Span period;
+        Span period{};
         /// The time of refresh 0.
         Time origin;
     };
 
-    /// The least-squares line through `shown`.
+    /// The least-squares line through `shown`, which are counted in at least two refreshes.
     static Line lineThrough(const std::deque<Shown>& shown);
     /// `returns` counted in refreshes of `period`, each after the one before by the nearest whole number of
     /// them.
-    static std::deque<Shown> countedIn(const std::vector<Time>& returns, Span period);
+    static std::deque<Shown> countedIn(const std::deque<Time>& returns, Span period);
     /// How far the furthest of `shown` lies from the line through them, in its refreshes.
     static double furthestOff(const std::deque<Shown>& shown);
 
@@ -86,14 +80,10 @@ private:
     void judge(Span late, Span latency, Time now);
     /// Keeps the latency of a picture begun at once, for the late ones to be compared with, and sees in that
     /// of any picture whether what presents do has changed.
-    void remember(Span latency, bool begunAtOnce, Time now);
+    void remember(Span latency, bool begunAtOnce);
     /// Whether the latest pictures paced by the clock came back much closer together than those before them,
     /// and no sooner than the fastest of those but a few.
     bool steadied() const;
-    /// Whether the returns of the latest pictures paced by the clock lie on the refreshes of some display no
-    /// faster than the fastest there is, though they came back after their beginning by several of its
-    /// refreshes.
-    bool onRefreshes() const;
     /// The refresh as far as the last latencies tell it.
     Span refreshOfLatencies() const;
     /// How far apart the last latencies lie, but for the slowest: there are some wherever a picture is drawn
@@ -127,9 +117,9 @@ private:
     Time returned_;
     /// How long the last pictures begun at once took from their beginning to their return.
     std::deque<Span> latencies_;
-    /// The last pictures paced by the clock that came back like those begun at once, since they have been
-    /// paced by the clock.
-    std::deque<Paced> paced_;
+    /// How long the last pictures paced by the clock took that came back like those begun at once, since
+    /// they have been paced by the clock: the latest sixteen are held against those before them.
+    std::deque<Span> paced_;
     /// Whether the next picture is drawn late on purpose, and by how much, or begun at once where pictures
     /// are paced by the clock, before one that is late or after one that came back unlike the others.
     bool drawLate_ = false;

@@ -171,33 +171,6 @@ TEST(RefreshPacer, FindsWhetherPresentsWaitOnAMachineWhoseTimesNeverVary) {
     }
 }
 
-TEST(RefreshPacer, KeepsToTheClockWhereDrawingTakesOneOfAFewCostsByTurns) {
-    // Paced by the clock, the returns of presents that do not wait lie on a line beside the clock's for each
-    // cost, and so on a line of some finer refresh, as those of presents that wait would. Two costs 4 ms
-    // apart lie on one of 250 Hz, and their latencies two refreshes apart, but they fall into only two. Three
-    // costs 2 ms apart lie on one of 500 Hz, and fall into three. Four costs 1 ms apart lie on one of about
-    // 570 Hz, but the middle two thirds of their latencies lie less than two refreshes apart.
-    struct Drawing {
-        std::chrono::microseconds least;
-        std::vector<std::chrono::microseconds> longer;
-    };
-    for (const auto& [least, longer] :
-         {Drawing{2000us, {0us, 4000us}}, Drawing{2000us, {0us, 2000us, 4000us}},
-          Drawing{1000us, {0us, 1000us, 2000us, 3000us}}}) {
-        for (unsigned seed = 1; seed <= kRuns; ++seed) {
-            SCOPED_TRACE(testing::Message() << longer.size() << " costs, run " << seed);
-            test::VirtualDisplay display(60, false, least, 50us);
-            display.setSeed(seed);
-            display.setDrawingByTurns(longer);
-            RefreshPacer pacer(display.now(), 60, true);
-            showFor(display, pacer, 1.1s);
-            const Shown shown = showFor(display, pacer, 4s);
-            EXPECT_EQ(shown.heldBack, shown.pictures);
-            EXPECT_LT(shown.pictures, 4 * 62);
-        }
-    }
-}
-
 TEST(RefreshPacer, DrawsThePictureAfterARestartForThatMoment) {
     // Even on a display slower than half the told rate, once the fit has found it: else the game would
     // resume with the frames of a refresh run at once.
@@ -304,17 +277,24 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
     // picture misses its refresh more often there, and a wrong verdict comes in about one run in six. At
     // 240 Hz drawing takes 9 to 13 ms, three refreshes or four: until the line holds, a picture late by a
     // quarter of the middle latency would miss its refresh and come back among the latencies of those begun
-    // at once, but they are whole numbers of the refresh, and it is late by a part of that.
+    // at once, but they are whole numbers of the refresh, and it is late by a part of that. At 480 Hz where
+    // drawing takes 5.4 to 7.4 ms, three refreshes or four, the middle interval may be four, and the fit
+    // starts anew at a quarter of it. Where drawing takes 1.5 to 9.5 ms, one refresh to five, on a machine
+    // where 7 in 100 of the presents and wakings come back late by up to 1.5 ms, a few of the latencies are
+    // no whole number of the refresh; a wrong verdict comes in about one run in twenty.
     struct Machine {
         double hertz;
         std::chrono::microseconds drawing, drawingSpread, lateness;
         double mostPacedByClock;
         int leastPictures;
+        double hiccups = 0;
     };
-    for (const auto& [hertz, drawing, drawingSpread, lateness, mostPacedByClock, leastPictures] :
+    for (const auto& [hertz, drawing, drawingSpread, lateness, mostPacedByClock, leastPictures, hiccups] :
          {Machine{480, 3300us, 1500us, 50us, 0, 2 * 180},
           Machine{480, 3300us, 1500us, 600us, 1.0 / 5, 2 * 170},
-          Machine{240, 9000us, 4000us, 300us, 0, 2 * 70}}) {
+          Machine{240, 9000us, 4000us, 300us, 0, 2 * 70},
+          Machine{480, 5400us, 2000us, 50us, 1.0 / 10, 2 * 110},
+          Machine{480, 1500us, 8000us, 30us, 1.0 / 8, 2 * 120, 0.07}}) {
         const unsigned runs = 8 * kRuns;
         unsigned pacedByClock = 0;
         for (unsigned seed = 1; seed <= runs; ++seed) {
@@ -323,6 +303,7 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
             test::VirtualDisplay display(hertz, true, drawing, lateness);
             display.setSeed(seed);
             display.setDrawingSpread(drawingSpread);
+            display.setHiccups(hiccups, 1500us);
             RefreshPacer pacer(display.now(), 60, true);
             showFor(display, pacer, 1.1s);
             const Shown shown = showFor(display, pacer, 2s);
@@ -355,43 +336,25 @@ TEST(RefreshPacer, ForetellsAWindowShownAgainWithoutTheReturnsFoundNotToWait) {
     }
 }
 
-TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingVariesByARefreshOrSeveral) {
-    // At 480 Hz told 60 the clock keeps in step with the refreshes. Shown again, the pictures paced by the
-    // clock come back within the spread of those kept while the window was covered. Where drawing takes one
-    // and a half to two refreshes, most come back as long after their beginning as one another: only that
-    // they no longer vary shows that presents wait again. Where it takes one to five, as software drawing
-    // may, they vary as much as before: only that their returns lie on the refreshes shows it, and about one
-    // run in a hundred is found not to wait again for a while after that. On a machine where a tenth of the
-    // presents and wakings come back late by up to a third of a refresh, a window of returns that all lie on
-    // the line comes later, and such a run comes about one in seven.
-    struct Drawing {
-        std::chrono::microseconds least, spread, lateness;
-        double hiccups;
-        double mostPacedByClock;
-    };
-    for (const auto& [least, spread, lateness, hiccups, mostPacedByClock] :
-         {Drawing{3000us, 1200us, 50us, 0, 0}, Drawing{1500us, 8000us, 100us, 0, 1.0 / 40},
-          Drawing{1500us, 8000us, 30us, 0.1, 1.0 / 5}}) {
-        const unsigned runs = 3 * 8 * kRuns;
-        unsigned pacedByClock = 0;
-        for (const double seconds : {3.0, 3.5, 4.5}) {
-            for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
-                test::VirtualDisplay display(480, true, least, lateness);
-                display.setSeed(seed);
-                display.setDrawingSpread(spread);
-                display.setHiccups(hiccups, 700us);
-                RefreshPacer pacer(display.now(), 60, true);
-                showFor(display, pacer, 2s);
-                display.setVsync(false);
-                showFor(display, pacer, std::chrono::duration<double>(seconds));
-                display.setVsync(true);
-                showFor(display, pacer, 1.1s);
-                if (showFor(display, pacer, 2s).heldBack > 0) ++pacedByClock;
-            }
+TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingVariesByAboutARefresh) {
+    // At 480 Hz told 60 the clock keeps in step with the refreshes, and drawing takes one and a half to two
+    // of them. Shown again, the pictures paced by the clock come back within the spread of those kept while
+    // the window was covered, but most as long after their beginning as one another: only that they no
+    // longer vary shows that presents wait again.
+    for (const double seconds : {3.0, 3.5, 4.5}) {
+        for (unsigned seed = 1; seed <= 8 * kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << "covered for " << seconds << " s, run " << seed);
+            test::VirtualDisplay display(480, true, 3000us, 50us);
+            display.setSeed(seed);
+            display.setDrawingSpread(1200us);
+            RefreshPacer pacer(display.now(), 60, true);
+            showFor(display, pacer, 2s);
+            display.setVsync(false);
+            showFor(display, pacer, std::chrono::duration<double>(seconds));
+            display.setVsync(true);
+            showFor(display, pacer, 1.1s);
+            EXPECT_EQ(showFor(display, pacer, 2s).heldBack, 0);
         }
-        EXPECT_LE(pacedByClock, runs * mostPacedByClock)
-            << "drawing in " << least.count() << " us and up to " << spread.count() << " us more, " << hiccups
-            << " of the presents late";
     }
 }
 

@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <random>
-#include <utility>
-#include <vector>
 
 #include "platform/FrameSchedule.h"
 
@@ -35,7 +33,6 @@ public:
         if (drawingSpread_.count() > 0)
             time_ += std::chrono::microseconds(
                 std::uniform_int_distribution<long long>(0, drawingSpread_.count())(random_));
-        if (!byTurns_.empty()) time_ += byTurns_[turn_++ % byTurns_.size()];
         // Without the vertical sync, a picture is shown as soon as it is drawn.
         const Time shown = vsync_ ? refreshAfter(time_) : time_;
         time_ = shown + lateness();
@@ -55,12 +52,6 @@ public:
     void setSeed(unsigned seed) { random_.seed(seed); }
     /// From now on, drawing takes up to `spread` longer, by chance.
     void setDrawingSpread(std::chrono::microseconds spread) { drawingSpread_ = spread; }
-    /// From now on, drawing takes each of `longer` longer by turns, as where pictures of a few kinds follow
-    /// one another.
-    void setDrawingByTurns(std::vector<std::chrono::microseconds> longer) {
-        byTurns_ = std::move(longer);
-        turn_ = 0;
-    }
     /// From the next refresh on, the display refreshes at `hertz`, as when it changes its mode.
     void setHertz(double hertz) {
         refreshesFrom_ = refreshAfter(time_);
@@ -86,8 +77,6 @@ private:
     std::chrono::microseconds drawing_;
     std::chrono::microseconds lateness_;
     std::chrono::microseconds drawingSpread_{};
-    std::vector<std::chrono::microseconds> byTurns_;
-    std::size_t turn_ = 0;
     double hiccups_ = 0;
     std::chrono::microseconds mostHiccup_{};
     Time refreshesFrom_{};
