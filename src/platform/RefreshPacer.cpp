@@ -33,9 +33,6 @@ constexpr std::size_t kLatencies = 16;
 constexpr std::size_t kPaced = 4 * kLatencies;
 /// The refresh of the fastest display there is, 540 Hz, and a little more for presents late by chance.
 constexpr std::chrono::duration<double> kFastest(1 / 545.0);
-/// Until the line holds, so many of the latencies that late pictures are compared with may be no whole number
-/// of the refresh that the others tell, as where they came back late by chance.
-constexpr std::ptrdiff_t kNotWhole = 3;
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
 /// A picture is drawn late by at most this part of the refresh that is known: by as much as it can be and
@@ -247,23 +244,17 @@ RefreshPacer::Span RefreshPacer::refresh() const {
 RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {
     // A picture begun at the return of a present that waits comes back a whole number of refreshes later:
     // one, or where drawing takes more, several, and maybe more or fewer by turns. The refresh is taken as
-    // the part of the middle latency, down to a quarter, of which the fewest latencies are not a whole number
-    // within a quarter, and the longest of those, where no more than three are not; else as the middle
-    // latency. The latencies of presents that do not wait are those of drawing, which lie on no finer part
-    // unless drawing takes so, as where it takes one of two costs by turns.
+    // the longest part of the middle latency, down to a quarter, of which each latency is a whole number
+    // within a quarter, or else as the middle latency. The latencies of presents that do not wait are those
+    // of drawing, which lie on no finer part unless drawing takes so, as where it takes one of two costs by
+    // turns.
     const Span middle = middleOf({latencies_.begin(), latencies_.end()});
-    Span nearest = middle;
-    std::ptrdiff_t fewest = kNotWhole + 1;
     for (int parts = 1; parts <= 4; ++parts) {
         const Span part = middle / parts;
-        const std::ptrdiff_t notWhole =
-            std::ranges::count_if(latencies_, [&](Span latency) { return offWhole(latency / part) >= kFit; });
-        if (notWhole < fewest) {
-            fewest = notWhole;
-            nearest = part;
-        }
+        if (std::ranges::all_of(latencies_, [&](Span latency) { return offWhole(latency / part) < kFit; }))
+            return part;
     }
-    return nearest;
+    return middle;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {
