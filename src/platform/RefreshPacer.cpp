@@ -31,7 +31,8 @@ constexpr std::size_t kLatencies = 16;
 /// So many latencies of the pictures paced by the clock are kept, to see whether the latest of them have
 /// steadied.
 constexpr std::size_t kPaced = 4 * kLatencies;
-/// The refresh of the fastest display there is, 540 Hz, and a little more for presents late by chance.
+/// The refresh of the fastest display there is, 540 Hz, and a little less, so that where its presents came
+/// back a little early, its own refresh is still tried.
 constexpr std::chrono::duration<double> kFastest(1 / 545.0);
 /// How often a picture is drawn late to see whether presents wait, once that is settled.
 constexpr std::chrono::seconds kProbeEvery(1);
@@ -397,16 +398,17 @@ void RefreshPacer::refit() {
     // shorter than the refresh of the fastest display, the last presents lie on a line through them: the fit
     // starts anew from them on the one that they lie nearest, in its refreshes, where each of them is within
     // a quarter of a refresh of it, or else from the latest present at the middle interval. Measured in its
-    // own refreshes, a finer line lies as far off as a coarser one times the ratio, so a coarser part wins
-    // where both fit. Against a line a present is only as late by chance as itself, where an interval is as
-    // late as two presents are.
+    // own refreshes, a line that divides a coarser one lies as far off as that one times the ratio, so of the
+    // two the coarser wins. Against a line a present is only as late by chance as itself, where an interval
+    // is as late as two presents are. The finer the parts, the likelier some line meets a few presents that
+    // do not wait by chance; whether they wait is told by the late pictures, not by the fit.
     std::vector<Span> intervals;
     for (std::size_t i = 1; i < recent_.size(); ++i) intervals.emplace_back(recent_[i] - recent_[i - 1]);
     const Span middle = middleOf(intervals);
     misfits_ = 0;
     std::deque<Shown> nearest;
     double least = kFit;
-    for (int parts = 1; middle / parts >= kFastest; ++parts) {
+    for (int parts = 1; middle > Span::zero() && (parts == 1 || middle / parts >= kFastest); ++parts) {
         std::deque<Shown> counted = countedIn(recent_, middle / parts);
         const double furthest = furthestOff(counted);
         if (furthest < least) {

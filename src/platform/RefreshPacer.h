@@ -56,7 +56,7 @@ private:
         Time origin;
     };
 
-    /// The least-squares line through `shown`, which are counted in at least two refreshes.
+    /// The least-squares line through `shown`, whose counts of refreshes are not all the same.
     static Line lineThrough(const std::deque<Shown>& shown);
     /// `returns` counted in refreshes of `period`, each after the one before by the nearest whole number of
     /// them.

@@ -274,7 +274,7 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
     // two refreshes or three, and the fit starts anew at a half or a third of the middle interval. Where
     // presents come back late by up to 600 us, most of a third of the refresh, each interval is as late as
     // two presents are, but the presents themselves lie within a quarter of a refresh of their line. A late
-    // picture misses its refresh more often there, and a wrong verdict comes in about one run in six. At
+    // picture misses its refresh more often there, and a wrong verdict comes in about one run in ten. At
     // 240 Hz drawing takes 9 to 13 ms, three refreshes or four: until the line holds, a picture late by a
     // quarter of the middle latency would miss its refresh and come back among the latencies of those begun
     // at once, but they are whole numbers of the refresh, and it is late by a part of that. At 480 Hz where
@@ -290,8 +290,8 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
          {Machine{480, 3300us, 1500us, 50us, 0, 2 * 180},
           Machine{480, 3300us, 1500us, 600us, 1.0 / 5, 2 * 170},
           Machine{240, 9000us, 4000us, 300us, 0, 2 * 70},
-          Machine{480, 5400us, 2000us, 50us, 1.0 / 10, 2 * 110}}) {
-        const unsigned runs = 8 * kRuns;
+          Machine{480, 5400us, 2000us, 50us, 1.0 / 16, 2 * 110}}) {
+        const unsigned runs = 16 * kRuns;
         unsigned pacedByClock = 0;
         for (unsigned seed = 1; seed <= runs; ++seed) {
             SCOPED_TRACE(testing::Message()
