@@ -245,17 +245,26 @@ RefreshPacer::Span RefreshPacer::refresh() const {
 RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {
     // A picture begun at the return of a present that waits comes back a whole number of refreshes later:
     // one, or where drawing takes more, several, and maybe more or fewer by turns. The refresh is taken as
-    // the longest part of the middle latency, down to a quarter, of which each latency is a whole number
-    // within a quarter, or else as the middle latency. The latencies of presents that do not wait are those
-    // of drawing, which lie on no finer part unless drawing takes so, as where it takes one of two costs by
-    // turns.
+    // the part of the middle latency, down to a quarter, whose whole numbers the latencies lie nearest, in
+    // its own refreshes, where each lies within a quarter of one, or else as the middle latency. As for the
+    // fit anew, of a part and one that divides it the coarser wins; but where drawing takes three refreshes,
+    // four or five, a latency of five that came back a little late is within a quarter of the middle one,
+    // and only the finer part tells that all of them are whole. The latencies of presents that do not wait
+    // are those of drawing, which lie on no finer part unless drawing takes so, as where it takes one of two
+    // costs by turns.
     const Span middle = middleOf({latencies_.begin(), latencies_.end()});
+    Span nearest = middle;
+    double least = kFit;
     for (int parts = 1; parts <= 4; ++parts) {
         const Span part = middle / parts;
-        if (std::ranges::all_of(latencies_, [&](Span latency) { return offWhole(latency / part) < kFit; }))
-            return part;
+        double furthest = 0;
+        for (Span latency : latencies_) furthest = std::max(furthest, offWhole(latency / part));
+        if (furthest < least) {
+            least = furthest;
+            nearest = part;
+        }
     }
-    return middle;
+    return nearest;
 }
 
 void RefreshPacer::judge(Span late, Span latency, Time now) {

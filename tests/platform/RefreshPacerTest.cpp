@@ -279,7 +279,9 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
     // quarter of the middle latency would miss its refresh and come back among the latencies of those begun
     // at once, but they are whole numbers of the refresh, and it is late by a part of that. At 480 Hz where
     // drawing takes 5.4 to 7.4 ms, three refreshes or four, the middle interval may be four, and the fit
-    // starts anew at a quarter of it.
+    // starts anew at a quarter of it; where the middle latency is four, one of three that came back a little
+    // late lies within a quarter of it, and until the line holds, a picture late by a quarter of four
+    // refreshes would come back at the next one, as if presents did not wait.
     struct Machine {
         double hertz;
         std::chrono::microseconds drawing, drawingSpread, lateness;
@@ -290,7 +292,7 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
          {Machine{480, 3300us, 1500us, 50us, 0, 2 * 180},
           Machine{480, 3300us, 1500us, 600us, 1.0 / 5, 2 * 170},
           Machine{240, 9000us, 4000us, 300us, 0, 2 * 70},
-          Machine{480, 5400us, 2000us, 50us, 1.0 / 16, 2 * 110}}) {
+          Machine{480, 5400us, 2000us, 50us, 0, 2 * 110}}) {
         const unsigned runs = 16 * kRuns;
         unsigned pacedByClock = 0;
         for (unsigned seed = 1; seed <= runs; ++seed) {
