@@ -288,11 +288,12 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
         double mostPacedByClock;
         int leastPictures;
     };
-    for (const auto& [hertz, drawing, drawingSpread, lateness, mostPacedByClock, leastPictures] :
-         {Machine{480, 3300us, 1500us, 50us, 0, 2 * 180},
-          Machine{480, 3300us, 1500us, 600us, 1.0 / 5, 2 * 170},
-          Machine{240, 9000us, 4000us, 300us, 0, 2 * 70},
-          Machine{480, 5400us, 2000us, 50us, 0, 2 * 110}}) {
+    for (const auto& [hertz, drawing, drawingSpread, lateness, mostPacedByClock, leastPictures] : {
+             Machine{480, 3300us, 1500us, 50us, 0, 2 * 180},
+             Machine{480, 3300us, 1500us, 600us, 1.0 / 5, 2 * 170},
+             Machine{240, 9000us, 4000us, 300us, 0, 2 * 70},
+             Machine{480, 5400us, 2000us, 50us, 0, 2 * 110},
+         }) {
         const unsigned runs = 16 * kRuns;
         unsigned pacedByClock = 0;
         for (unsigned seed = 1; seed <= runs; ++seed) {
