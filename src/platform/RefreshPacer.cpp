@@ -145,8 +145,12 @@ void RefreshPacer::presented(Time begun, Time now) {
     shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     drawnFor_ = drawnFor;
 
+    if (atReturn) {
+        starts_.push_back(late);
+        if (starts_.size() > kLatencies) starts_.pop_front();
+    }
     if (drawnLate)
-        judge(late, latency, now);
+        judge(late - start_, latency, now);
     else
         remember(latency, atReturn);
     // Until the evidence settles, every other picture is drawn late; once it has, one a second.
@@ -164,10 +168,13 @@ void RefreshPacer::presented(Time begun, Time now) {
         atOnce_ = true;
         return;
     }
+    // The delay is counted from where the loop begins a picture at once after the return, past its own work
+    // in between, as the pictures that it is compared with were begun.
     drawLate_ = true;
+    start_ = middleOf({starts_.begin(), starts_.end()});
     const Span most = refresh() * (refreshKnown() ? kMostLate : kMostLateUnsure);
-    delay_ =
-        std::chrono::round<Time::duration>(std::clamp(spread() * kLateBySpread, most * kLeastLate, most));
+    delay_ = std::chrono::round<Time::duration>(
+        start_ + std::clamp(spread() * kLateBySpread, most * kLeastLate, most));
 }
 
 void RefreshPacer::remember(Span latency, bool begunAtOnce) {

@@ -11,8 +11,8 @@ namespace platform {
 /// return are fitted to the refreshes of the display, whatever rate the display tells: the told rate is only
 /// where the fit starts. Presents come back late by chance, so the fit, and not the return, says when a
 /// picture was shown. Where presents do not wait, the pictures are paced by the clock at the told rate.
-/// Which of the two holds is found by beginning a picture now and then a little later than the return of the
-/// present before, where the pictures that it is compared with were begun: the return of a present that
+/// Which of the two holds is found by beginning a picture now and then a little later after the return of the
+/// present before than the pictures that it is compared with were begun: the return of a present that
 /// waits stays on the refreshes, and that of one that does not moves with it. Where pictures are paced by the
 /// clock, the one before it is begun at once for that. Each late picture adds to the evidence, and only a
 /// run of them settles it; pictures paced by the clock that come back unlike those begun at once, or much
@@ -124,6 +124,10 @@ private:
     /// are paced by the clock, before one that is late or after one that came back unlike the others.
     bool drawLate_ = false;
     Time::duration delay_{};
+    /// How long after the return of the present before the last pictures begun at once were begun, for the
+    /// work of the loop in between, and the middle of that where the next picture is drawn late.
+    std::deque<Span> starts_;
+    Span start_{};
     bool atOnce_ = false;
     /// When the next picture is drawn late once the evidence has settled.
     Time nextProbe_;

@@ -269,6 +269,33 @@ TEST(RefreshPacer, GoesBackToTheRefreshWhenPresentsThatCameBackAtOnceWaitAgain) 
     }
 }
 
+TEST(RefreshPacer, CountsALatePictureFromWhereTheLoopBeginsOneAtOnce) {
+    // After each present the loop handles what came in for 150 us before it can begin the next picture, more
+    // than the least delay of a late picture at 480 Hz, and most of it at 144. Counted from the return, a
+    // late picture would begin about where those begun at once do, and come back as long after its beginning
+    // as they do, as if presents did not wait. Presents that do not wait are still found so.
+    for (const auto& [hertz, vsync] : {std::pair{480.0, true}, {144.0, true}, {144.0, false}}) {
+        for (unsigned seed = 1; seed <= 4 * kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << hertz << " Hz, waiting " << vsync << ", run " << seed);
+            test::VirtualDisplay display(hertz, vsync, 1500us, 50us);
+            display.setSeed(seed);
+            RefreshPacer pacer(display.now(), 60, true);
+            Shown shown;
+            for (const FramePacer::Time start = display.now(); display.now() < start + 4s;) {
+                display.sleepUntil(display.now() + 150us);
+                const bool counted = display.now() > start + 2s;
+                shown.pictures += counted;
+                shown.heldBack += counted && pacer.pacedByClock();
+                display.sleepUntil(pacer.drawAt());
+                const FramePacer::Time begun = display.now();
+                display.present();
+                pacer.presented(begun, display.now());
+            }
+            EXPECT_EQ(shown.heldBack, vsync ? 0 : shown.pictures);
+        }
+    }
+}
+
 TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOrFewerByTurns) {
     // Told 60, no present comes back at the refresh after the last. At 480 Hz drawing takes 3.3 to 4.8 ms,
     // two refreshes or three, and the fit starts anew at a half or a third of the middle interval. Where
