@@ -254,11 +254,11 @@ RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {
     // one, or where drawing takes more, several, and maybe more or fewer by turns. The refresh is taken as
     // the part of the middle latency, down to a quarter, whose whole numbers the latencies lie nearest, in
     // its own refreshes, where each lies within a quarter of one, or else as the middle latency. As for the
-    // fit anew, of a part and one that divides it the coarser wins; but where drawing takes three refreshes,
-    // four or five, a latency of five that came back a little late is within a quarter of the middle one,
-    // and only the finer part tells that all of them are whole. The latencies of presents that do not wait
-    // are those of drawing, which lie on no finer part unless drawing takes so, as where it takes one of two
-    // costs by turns.
+    // fit anew, of a part and one that divides it the coarser wins; but where drawing takes three refreshes
+    // or four and the middle latency is four, one of three that came back a little late is within a quarter
+    // of it, and only the finer part tells that all of them are whole. The latencies of presents that do not
+    // wait are those of drawing, which lie on no finer part unless drawing takes so, as where it takes one of
+    // two costs by turns.
     const Span middle = middleOf({latencies_.begin(), latencies_.end()});
     Span nearest = middle;
     double least = kFit;
