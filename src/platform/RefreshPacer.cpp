@@ -127,6 +127,7 @@ RefreshPacer::Time RefreshPacer::nextPictureAt() const {
 void RefreshPacer::presented(Time begun, Time now) {
     const Time drawnFor = nextPictureAt();
     const bool drawnLate = drawLate_;
+    const bool wasWaiting = waiting_;
     // Begun at the return of the present before: where presents wait each picture is, but for a late one.
     const bool atReturn = !drawnLate && (waiting_ || atOnce_);
     const Time due = dueAt();
@@ -153,6 +154,9 @@ void RefreshPacer::presented(Time begun, Time now) {
         judge(late - start_, latency, now);
     else
         remember(latency, atReturn);
+    // Where the pictures were paced by the clock until now, this one was shown by its return, maybe long
+    // after the time that it was drawn for, as where it was slow: the next is foretold from there.
+    if (waiting_ && !wasWaiting) shown_ = now;
     // Until the evidence settles, every other picture is drawn late; once it has, one a second.
     if (!vsync_ || (settled_ && now < nextProbe_) || (waiting_ && latencies_.size() < kLatencies)) return;
     if (!atReturn) {

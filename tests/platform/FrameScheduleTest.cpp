@@ -250,5 +250,36 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
     }
 }
 
+TEST(FrameSchedule, ShowsTheGameLittleBehindOnceAWindowShownAgainIsFoundToWaitAgain) {
+    // A window covered from 2 s to 4 s, at 240 Hz told 60, where drawing takes three refreshes, one picture
+    // in 23 is 40 ms slower and a fifth of the presents come back late. Once the pictures paced by the clock
+    // show that presents wait again, the next is foretold from when the last was shown, not from when it was
+    // drawn for: after a slow one, that was long before. Drawing that takes three refreshes foretells each
+    // picture up to two of them early, and a present late by chance adds up to 6.5 ms: no picture but a slow
+    // one shows the game more than two and a half frames behind the time at which it was shown.
+    using std::chrono::microseconds;
+    for (unsigned seed = 1; seed <= 4 * kRuns; ++seed) {
+        SCOPED_TRACE(testing::Message() << "run " << seed);
+        test::VirtualDisplay display(240, true, microseconds(9000));
+        display.setSeed(seed);
+        display.setHiccups(0.2, microseconds(6500));
+        Counted timed(display);
+        timed.slowEvery = 23;
+        timed.slowBy = microseconds(40000);
+        const FramePacer::Time start = display.now();
+        FrameSchedule schedule(display, start, 60, true);
+        double furthest = 0;
+        while (display.now() - start < 6s) {
+            display.setVsync(display.now() - start < 2s || display.now() - start >= 4s);
+            schedule.drawNext(timed, [] { return false; });
+            if (timed.drawn % timed.slowEvery == 0) continue;
+            const Counted::Picture& shown = timed.shown.back();
+            furthest = std::max(
+                furthest, std::chrono::duration<double>(shown.at - start).count() * 60 - shown.gameFrames);
+        }
+        EXPECT_LT(furthest, 2.5);
+    }
+}
+
 } // namespace
 } // namespace platform
