@@ -157,11 +157,16 @@ void RefreshPacer::presented(Time begun, Time now) {
     // Where the pictures were paced by the clock until now, this one was shown by its return, maybe long
     // after the time that it was drawn for, as where it was slow: the next is foretold from there.
     if (waiting_ && !wasWaiting) shown_ = now;
-    // Until the evidence settles, every other picture is drawn late; once it has, one a second.
+    // Until the evidence settles, a picture is drawn late after one begun at once, or after two or more, by
+    // chance; once it has, one a second. Were every other picture late, they would keep in step with drawing
+    // that takes two costs by turns, as where every other picture runs a frame of the game: each late one
+    // would take the one cost and each begun at once the other, and none would tell anything.
     if (!vsync_ || (settled_ && now < nextProbe_) || (waiting_ && latencies_.size() < kLatencies)) return;
+    const auto byChance = [&] { return settled_ || (chance_() & 1U) != 0; };
     if (!atReturn) {
-        // A late picture follows one begun at once, as the pictures were that it is compared with.
-        atOnce_ = !waiting_;
+        // A late picture follows one begun at once, as the pictures were that it is compared with. Paced by
+        // the clock, the one begun at once may follow another paced by it first.
+        atOnce_ = !waiting_ && byChance();
         return;
     }
     if (!waiting_ && unlike_ > 0) {
@@ -172,6 +177,7 @@ void RefreshPacer::presented(Time begun, Time now) {
         atOnce_ = true;
         return;
     }
+    if (waiting_ && !byChance()) return;
     // The delay is counted from where the loop begins a picture at once after the return, past its own work
     // in between, as the pictures that it is compared with were begun.
     drawLate_ = true;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <random>
 
 #include "platform/FramePacer.h"
 
@@ -129,6 +130,8 @@ private:
     std::deque<Span> starts_;
     Span start_{};
     bool atOnce_ = false;
+    /// Spaces the late pictures until the evidence settles.
+    std::minstd_rand chance_;
     /// When the next picture is drawn late once the evidence has settled.
     Time nextProbe_;
     /// What the late pictures have shown, held from 0, presents wait, to `kSure`, they do not, and whether

@@ -296,6 +296,38 @@ TEST(RefreshPacer, CountsALatePictureFromWhereTheLoopBeginsOneAtOnce) {
     }
 }
 
+TEST(RefreshPacer, PacesPresentsThatDoNotWaitByTheClockWhereDrawingTakesTwoCostsByTurns) {
+    // Drawing takes one cost and another by turns, as where every other picture runs a frame of the game.
+    // Were every other picture drawn late until the evidence settles, each late one would take the same cost,
+    // each one begun at once the other, and none would tell anything: the pictures would be drawn at once for
+    // good.
+    struct Machine {
+        std::chrono::microseconds drawing, dearer, loopWork;
+    };
+    for (const auto& [drawing, dearer, loopWork] :
+         {Machine{4000us, 1000us, 0us}, Machine{1500us, 500us, 150us}}) {
+        for (unsigned seed = 1; seed <= 4 * kRuns; ++seed) {
+            SCOPED_TRACE(testing::Message() << drawing.count() << " us and " << (drawing + dearer).count()
+                                            << " us by turns, run " << seed);
+            test::VirtualDisplay display(60, false, drawing, 50us);
+            display.setSeed(seed);
+            RefreshPacer pacer(display.now(), 60, true);
+            int pictures = 0;
+            const FramePacer::Time start = display.now();
+            for (int picture = 0; display.now() < start + 8s; ++picture) {
+                display.sleepUntil(display.now() + loopWork);
+                pictures += display.now() > start + 3s;
+                display.sleepUntil(pacer.drawAt());
+                const FramePacer::Time begun = display.now();
+                if (picture % 2 == 1) display.sleepUntil(display.now() + dearer);
+                display.present();
+                pacer.presented(begun, display.now());
+            }
+            EXPECT_LE(pictures, 5 * 66);
+        }
+    }
+}
+
 TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOrFewerByTurns) {
     // Told 60, no present comes back at the refresh after the last. At 480 Hz drawing takes 3.3 to 4.8 ms,
     // two refreshes or three, and the fit starts anew at a half or a third of the middle interval. Where
