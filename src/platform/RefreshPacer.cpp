@@ -127,7 +127,6 @@ RefreshPacer::Time RefreshPacer::nextPictureAt() const {
 void RefreshPacer::presented(Time begun, Time now) {
     const Time drawnFor = nextPictureAt();
     const bool drawnLate = drawLate_;
-    const bool wasWaiting = waiting_;
     // Begun at the return of the present before: where presents wait each picture is, but for a late one.
     const bool atReturn = !drawnLate && (waiting_ || atOnce_);
     const Time due = dueAt();
@@ -142,8 +141,6 @@ void RefreshPacer::presented(Time begun, Time now) {
     drawLate_ = atOnce_ = false;
     returned_ = now;
     if (waiting_) fitTo(now, drawnLate);
-    // Shown at the last refresh before it came back, where it came back late by chance.
-    shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     drawnFor_ = drawnFor;
 
     if (atReturn) {
@@ -154,9 +151,11 @@ void RefreshPacer::presented(Time begun, Time now) {
         judge(late - start_, latency, now);
     else
         remember(latency, atReturn);
-    // Where the pictures were paced by the clock until now, this one was shown by its return, maybe long
-    // after the time that it was drawn for, as where it was slow: the next is foretold from there.
-    if (waiting_ && !wasWaiting) shown_ = now;
+    // Shown at the last refresh before it came back, where it came back late by chance, or where presents
+    // do not wait, at the time that it was drawn for. That is taken after whether presents wait may have been
+    // found anew: where they are taken to wait again from now on, this picture, paced by the clock, was shown
+    // by its return, maybe long after the time that it was drawn for, as where it was slow.
+    shown_ = waiting_ ? refreshAt(std::floor((now - origin_) / period_ + kFit)) : drawnFor;
     // Until the evidence settles, a picture is drawn late after one begun at once, or after two or more, by
     // chance; once it has, one a second. Were every other picture late, they would keep in step with drawing
     // that takes two costs by turns, as where every other picture runs a frame of the game: each late one
