@@ -85,7 +85,11 @@ void RefreshPacer::restart(Time now) {
     drawLate_ = atOnce_ = false;
     origin_ = now;
     returned_ = now;
-    due_ = drawnFor_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
+    // The next picture is drawn at once, for that moment: where the refresh is shorter than the told one, the
+    // refresh after one shown a told refresh ago is earlier, and would show the game behind the last picture
+    // before the pause.
+    due_ = shown_ = now - std::chrono::round<Time::duration>(std::max(period_, told_));
+    drawnFor_ = now;
 }
 
 void RefreshPacer::findAnew() {

@@ -27,7 +27,8 @@ public:
     /// meant to wait.
     RefreshPacer(Time now, double hertz, bool vsync);
 
-    /// After a pause: the next picture is due at once, and whether presents wait is found anew.
+    /// After a pause: the next picture is drawn at once, for that moment, and whether presents wait is found
+    /// anew.
     void restart(Time now);
     /// The display tells another rate, as when the window has moved to another one.
     void tell(double hertz);

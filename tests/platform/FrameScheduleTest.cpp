@@ -187,6 +187,8 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         bool hiccups = false;
         /// The window is covered from 2 s to 4 s, and its presents do not wait meanwhile.
         bool covered = false;
+        /// The game is paused at 3 s for so long.
+        std::chrono::milliseconds pause{};
     };
     const Machine machines[] = {
         {"60 to 144 Hz", 60, 60, true, microseconds(1500), 144},
@@ -207,6 +209,14 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         {"a window covered for a while, with slow pictures and late presents, where drawing takes three "
          "refreshes",
          240, 60, true, microseconds(9000), 0, 23, true, true},
+        // The first picture after a pause is drawn for that moment, even where the refresh after one a told
+        // refresh before it is earlier.
+        {"paused, on a display faster than told", 144, 60, true, microseconds(1500), 0, 0, false, false,
+         700ms},
+        {"paused, with slow pictures and late presents, told nothing", 240, 0, true, microseconds(1500), 0,
+         37, true, false, 300ms},
+        {"paused, where presents do not wait", 144, 144, false, microseconds(1000), 0, 0, false, false,
+         500ms},
     };
     for (const Machine& machine : machines) {
         for (unsigned seed = 1; seed <= kRuns; ++seed) {
@@ -219,6 +229,9 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
             timed.slowBy = microseconds(40000);
             const FramePacer::Time start = display.now();
             FrameSchedule schedule(display, start, machine.toldHertz, true);
+            // After the pause, the game goes on from the frames that ran before it.
+            FramePacer::Time resumed = start;
+            double framesBefore = 0;
             // The run ends on a picture that was not slow: the game catches up with a slow one at the next.
             while (display.now() - start < 6s ||
                    (timed.slowEvery > 0 && timed.drawn % timed.slowEvery == 0)) {
@@ -227,6 +240,15 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
                     display.setHertz(machine.laterHertz);
                 if (machine.covered)
                     display.setVsync(display.now() - start < 2s || display.now() - start >= 4s);
+                if (machine.pause > 0s && resumed == start && display.now() - start >= 3s) {
+                    // As where the window loses the focus: a picture of the last frame at its end, and none
+                    // until the game resumes.
+                    timed.render(1);
+                    display.sleepUntil(display.now() + machine.pause);
+                    framesBefore = static_cast<double>(timed.frames);
+                    resumed = display.now();
+                    schedule.restart();
+                }
                 schedule.drawNext(timed, [] { return false; });
             }
             // Each picture shows the game at the time it was drawn for: as far on as the time at which it was
@@ -238,13 +260,15 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
                 if (picture.gameFrames < earlier) ++backward;
                 earlier = picture.gameFrames;
                 if (display.now() - picture.at > 2s) continue;
-                ahead += picture.gameFrames - std::chrono::duration<double>(picture.at - start).count() * 60;
+                ahead += picture.gameFrames - framesBefore -
+                         std::chrono::duration<double>(picture.at - resumed).count() * 60;
                 ++lastPictures;
             }
             EXPECT_EQ(backward, 0);
             EXPECT_LT(ahead / lastPictures, 0.25) << "frames ahead over the last two seconds";
             // Slow pictures stall the game for less than the frames that it catches up.
-            const double elapsed = std::chrono::duration<double>(display.now() - start).count() * 60;
+            const double elapsed =
+                framesBefore + std::chrono::duration<double>(display.now() - resumed).count() * 60;
             EXPECT_NEAR(static_cast<double>(timed.frames), elapsed, 1.5);
         }
     }

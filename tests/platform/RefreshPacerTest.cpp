@@ -171,15 +171,24 @@ TEST(RefreshPacer, FindsWhetherPresentsWaitOnAMachineWhoseTimesNeverVary) {
     }
 }
 
-TEST(RefreshPacer, DrawsThePictureAfterARestartForThatMoment) {
-    // Even on a display slower than half the told rate, once the fit has found it: else the game would
-    // resume with the frames of a refresh run at once.
-    test::VirtualDisplay display(24, true);
-    RefreshPacer pacer(display.now(), 60, true);
-    showFor(display, pacer, 3s);
-    const FramePacer::Time now = display.now() + 1s;
-    pacer.restart(now);
-    EXPECT_EQ(pacer.nextPictureAt(), now);
+TEST(RefreshPacer, DrawsThePictureAfterARestartForThatMomentAndThoseAfterItAtTheirRefresh) {
+    // On a display slower than half the told rate, once the fit has found it, the refresh after the last is
+    // later: the game would resume with the frames of a refresh run at once. On one faster than told, it is
+    // earlier, and the game would be shown behind the last picture before the pause.
+    for (const double hertz : {24.0, 144.0}) {
+        SCOPED_TRACE(testing::Message() << hertz << " Hz told 60");
+        test::VirtualDisplay display(hertz, true);
+        RefreshPacer pacer(display.now(), 60, true);
+        showFor(display, pacer, 3s);
+        const FramePacer::Time now = display.now() + 1s;
+        pacer.restart(now);
+        EXPECT_EQ(pacer.nextPictureAt(), now);
+        // The pause was shorter than the span of the fit: the pictures after it, but for that first one, are
+        // foretold at their refresh, not from a line of presents counted before the pause and after it from
+        // different refreshes.
+        display.sleepUntil(now);
+        EXPECT_LE(showFor(display, pacer, 1s).foretoldWrong, 1);
+    }
 }
 
 TEST(RefreshPacer, ForetellsNoPictureAfterSlowOnesLaterThanItIsShown) {
