@@ -32,6 +32,7 @@ TEST(FramePacer, CatchesUpFourFramesAfterAStallAndNoneAfterARestart) {
     // Asked again for an earlier time, it runs none of the frames that have run.
     EXPECT_EQ(pacer.takeDueFrames(kStart + 61s), 4);
     EXPECT_EQ(pacer.takeDueFrames(kStart + 60s), 0);
+    EXPECT_EQ(pacer.takeDueFrames(kStart + 61s), 0);
     EXPECT_EQ(pacer.takeDueFrames(pacer.nextFrameAt()), 1);
 }
 
@@ -44,8 +45,5 @@ TEST(FramePacer, APictureShowsTheGameUpToOneFrameBehind) {
     EXPECT_EQ(pacer.phaseAt(kStart + 80ms), 1);
 }
 
-/// How far from the refresh at which each picture was shown the pacer foretold it, from a second after the
-/// start on, or two after a change of rate, which at 24 Hz the fit takes to settle: the least and the most.
-/// The pacer may run behind the refreshes by a steady amount, but no more than that.
 } // namespace
 } // namespace platform

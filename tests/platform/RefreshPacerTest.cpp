@@ -349,7 +349,10 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
     // drawing takes 5.4 to 7.4 ms, three refreshes or four, the middle interval may be four, and the fit
     // starts anew at a quarter of it; where the middle latency is four, one of three that came back a little
     // late lies within a quarter of it, and until the line holds, a picture late by a quarter of four
-    // refreshes would come back at the next one, as if presents did not wait.
+    // refreshes would come back at the next one, as if presents did not wait. At 540 Hz drawing takes most of
+    // a refresh, and with presents up to 600 us late, one refresh or two: a late picture is late after where
+    // those begun at once were begun, not after where the late ones were, which would make it later after a
+    // run of them, and have it miss its refresh more often.
     struct Machine {
         double hertz;
         std::chrono::microseconds drawing, drawingSpread, lateness;
@@ -361,6 +364,7 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
              Machine{480, 3300us, 1500us, 600us, 1.0 / 5, 2 * 170},
              Machine{240, 9000us, 4000us, 300us, 0, 2 * 70},
              Machine{480, 5400us, 2000us, 50us, 0, 2 * 110},
+             Machine{540, 1500us, 0us, 600us, 1.0 / 16, 2 * 360},
          }) {
         const unsigned runs = 16 * kRuns;
         unsigned pacedByClock = 0;
