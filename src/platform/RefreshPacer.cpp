@@ -144,7 +144,7 @@ void RefreshPacer::presented(Time begun, Time now) {
         due_ = due;
     drawLate_ = atOnce_ = false;
     returned_ = now;
-    if (waiting_) fitTo(now, drawnLate);
+    if (waiting_) fitTo(now);
     drawnFor_ = drawnFor;
 
     if (atReturn) {
@@ -206,12 +206,11 @@ void RefreshPacer::remember(Span latency, bool begunAtOnce) {
         // of presents that wait again seldom all come back unlike for longer.
         unlike_ = latency < least - apart || latency > most + apart ? unlike_ + 1 : 0;
         // Whether the pictures paced by the clock steadied changes only where one more is kept.
-        const bool kept = unlike_ == 0 && !begunAtOnce;
-        if (kept) {
+        if (unlike_ == 0) {
             paced_.push_back(latency);
             if (paced_.size() > kPaced) paced_.pop_front();
         }
-        if (unlike_ >= (foundAnew_ ? 4 : 2) || (kept && steadied())) {
+        if (unlike_ >= (foundAnew_ ? 4 : 2) || (unlike_ == 0 && steadied())) {
             findAnew();
             foundAnew_ = true;
         }
@@ -307,10 +306,9 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     evidence_ = std::clamp(evidence_ + step, 0.0, kSure);
     if (waiting_ && evidence_ == kSure) {
         waiting_ = false;
-        paced_.clear();
-        // The last returns may be of presents that did not wait: they are forgotten, so that where the line
-        // is lost once presents are taken to wait again, it is not fitted anew from them.
-        recent_.clear();
+        // Once presents are taken to wait again, the line is lost only where half the presents since do not
+        // fit it, and by then they are all the returns that it is fitted anew from: not those of presents
+        // that did not wait.
         misfits_ = 0;
         // The oldest latencies may be from before what presents do changed: the latest few are kept.
         if (latencies_.size() > kRecent)
@@ -324,7 +322,7 @@ void RefreshPacer::judge(Span late, Span latency, Time now) {
     settled_ = refreshKnown() && (evidence_ == 0 || evidence_ == kSure);
 }
 
-void RefreshPacer::fitTo(Time now, bool drawnLate) {
+void RefreshPacer::fitTo(Time now) {
     recent_.push_back(now);
     if (recent_.size() > kRecent) recent_.pop_front();
     if (fitted_.empty()) {
@@ -340,8 +338,6 @@ void RefreshPacer::fitTo(Time now, bool drawnLate) {
     // chance, as one of 60 Hz meets every other refresh of a 24 Hz display.
     const long long skipped = refresh - std::llround((shown_ - origin_) / period_);
     const bool fits = (skipped == 1 || (skipped > 1 && (misfits_ & 1U) == 0)) && offWhole(place) <= kFit;
-    // A picture drawn late on purpose may miss its refresh: that does not count against the line.
-    if (!fits && drawnLate) return;
     misfits_ = ((misfits_ << 1) | (fits ? 0 : 1)) & ((1U << kLost) - 1);
     if (!fits) {
         if (2 * static_cast<unsigned>(std::popcount(misfits_)) < kLost) return;

@@ -75,8 +75,8 @@ private:
     Time dueAt() const;
     /// When the next picture is due by the clock, where pictures are paced by it.
     Time byClock() const;
-    /// Fits the refreshes to a present that returned at `now`, which was drawn late on purpose or not.
-    void fitTo(Time now, bool drawnLate);
+    /// Fits the refreshes to a present that returned at `now`.
+    void fitTo(Time now);
     void fitLine();
     void refit();
     void judge(Span late, Span latency, Time now);
@@ -105,8 +105,7 @@ private:
     /// The returns of the presents that fit the refreshes, over the span of the fit, from the last few where
     /// it started anew.
     std::deque<Shown> fitted_;
-    /// The last few returns of presents taken to wait, whether they fit or not, since the restart or since
-    /// presents were last found not to wait.
+    /// The last few returns of presents taken to wait, whether they fit or not, since the restart.
     std::deque<Time> recent_;
     /// Whether each of the last presents did not fit, the latest in the lowest bit.
     unsigned misfits_ = 0;
@@ -119,8 +118,9 @@ private:
     Time returned_;
     /// How long the last pictures begun at once took from their beginning to their return.
     std::deque<Span> latencies_;
-    /// How long the last pictures paced by the clock took that came back like those begun at once, since
-    /// they have been paced by the clock: the latest sixteen are held against those before them.
+    /// How long the last pictures took, while paced by the clock, that came back like those begun at once,
+    /// since whether presents wait was last found anew: the latest sixteen are held against those before
+    /// them.
     std::deque<Span> paced_;
     /// Whether the next picture is drawn late on purpose, and by how much, or begun at once where pictures
     /// are paced by the clock, before one that is late or after one that came back unlike the others.

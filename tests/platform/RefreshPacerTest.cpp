@@ -389,9 +389,9 @@ TEST(RefreshPacer, KeepsToAFastMonitorWhereDrawingTakesSeveralRefreshesAndMoreOr
 }
 
 TEST(RefreshPacer, ForetellsAWindowShownAgainWithoutTheReturnsFoundNotToWait) {
-    // The returns of the presents that came back at once while the window was covered are forgotten once they
-    // are found not to wait: where the line is lost after the window is shown again, it is not fitted anew
-    // from them.
+    // Where the line is lost after the window is shown again, it is fitted anew from presents that wait, not
+    // from those that came back at once while the window was covered: once they are found not to wait, the
+    // count of presents off the line starts anew, and it takes as many since as are fitted from.
     for (unsigned seed = 1; seed <= 4 * kRuns; ++seed) {
         SCOPED_TRACE(testing::Message() << "run " << seed);
         test::VirtualDisplay display(144, true);
