@@ -255,10 +255,14 @@ bool RefreshPacer::refreshKnown() const {
 }
 
 RefreshPacer::Span RefreshPacer::refresh() const {
-    if (!waiting_) return told_;
     // Until the line has held for a while, the refresh is as far as the latencies tell it. The fit since the
     // line was last lost may be of few presents, or of presents that did not wait.
-    return refreshKnown() ? period_ : refreshOfLatencies();
+    if (waiting_) return refreshKnown() ? period_ : refreshOfLatencies();
+    // Paced by the clock, it is the told one, but where the latencies lie on whole numbers of a part of the
+    // middle one, as those of presents that wait on a monitor faster than told do: a picture late by a part
+    // of the told refresh would miss its own there, and come back as if its present did not wait.
+    const Span part = refreshOfLatencies();
+    return part < middleOf({latencies_.begin(), latencies_.end()}) ? std::min(part, told_) : told_;
 }
 
 RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {

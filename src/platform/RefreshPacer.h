@@ -94,7 +94,8 @@ private:
     /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
     /// once the fit holds as many presents as it takes to lose the line.
     bool refreshKnown() const;
-    /// The time between refreshes as far as it is known: where pictures are paced by the clock, the told one.
+    /// The time between refreshes as far as it is known: where pictures are paced by the clock, the told one,
+    /// or a part of the middle latency that the latencies lie on.
     Span refresh() const;
 
     Span told_{};

@@ -428,6 +428,32 @@ TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingVariesByAboutARefresh) {
     }
 }
 
+TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingTakesThreeCostsByTurns) {
+    // At 480 Hz told 60, drawing takes 2, 4 and 6 ms by turns: while the window is covered the latencies lie
+    // 2 ms apart, and once it is shown again on whole numbers of the refresh. Paced by the clock, a picture
+    // late by a sixth of the told refresh, 2.8 ms, would miss its own refresh, come back among the latencies
+    // of another cost, and tell nothing; it is late by a part of the refresh that the latencies lie on. Shown
+    // again, the window goes back to the refresh, 240 pictures a second, rather than the clock's 61.
+    for (unsigned seed = 1; seed <= 4 * kRuns; ++seed) {
+        SCOPED_TRACE(testing::Message() << "run " << seed);
+        test::VirtualDisplay display(480, true, 2000us, 50us);
+        display.setSeed(seed);
+        RefreshPacer pacer(display.now(), 60, true);
+        int pictures = 0;
+        const FramePacer::Time start = display.now();
+        for (int picture = 0; display.now() < start + 8s; ++picture) {
+            display.setVsync(display.now() < start + 2s || display.now() >= start + 5s);
+            pictures += display.now() > start + 6s;
+            display.sleepUntil(pacer.drawAt());
+            const FramePacer::Time begun = display.now();
+            display.sleepUntil(display.now() + picture % 3 * 2000us);
+            display.present();
+            pacer.presented(begun, display.now());
+        }
+        EXPECT_GT(pictures, 2 * 120);
+    }
+}
+
 TEST(RefreshPacer, KeepsToTheClockWhereDrawingGetsDearerAsAScreenFillsAndCheapAgain) {
     // Presents do not wait, and drawing gets dearer by an eighth of a millisecond a second for eight seconds,
     // then cheap again, four times over. Cheaper drawing steadies nothing: its pictures come back sooner than
