@@ -259,10 +259,14 @@ RefreshPacer::Span RefreshPacer::refresh() const {
     // line was last lost may be of few presents, or of presents that did not wait.
     if (waiting_) return refreshKnown() ? period_ : refreshOfLatencies();
     // Paced by the clock, it is the told one, but where the latencies lie on whole numbers of a part of the
-    // middle one, as those of presents that wait on a monitor faster than told do: a picture late by a part
-    // of the told refresh would miss its own there, and come back as if its present did not wait.
+    // middle one, it is that part. So lie those of presents that wait on a monitor faster than told, whose
+    // refresh a picture late by a part of the told one would miss, to come back as if its present did not
+    // wait; and so lie those of drawing that takes costs a whole step apart by turns, among which a picture
+    // late by a part of the step stands out, where one late by about a step would come back among those of
+    // another cost. The part may be of drawing costs that have nothing to do with the refresh, as while the
+    // window is covered: a late picture then tells less where presents wait again.
     const Span part = refreshOfLatencies();
-    return part < middleOf({latencies_.begin(), latencies_.end()}) ? std::min(part, told_) : told_;
+    return part < middleOf({latencies_.begin(), latencies_.end()}) ? part : told_;
 }
 
 RefreshPacer::Span RefreshPacer::refreshOfLatencies() const {

@@ -91,8 +91,8 @@ private:
     /// How far apart the last latencies lie, but for the slowest: there are some wherever a picture is drawn
     /// late or paced by the clock.
     Span spread() const;
-    /// Whether the refresh is known: the told one where pictures are paced by the clock, else the fitted one
-    /// once the fit holds as many presents as it takes to lose the line.
+    /// Whether the refresh is known: as far as it can be where pictures are paced by the clock, else once the
+    /// fit holds as many presents as it takes to lose the line.
     bool refreshKnown() const;
     /// The time between refreshes as far as it is known: where pictures are paced by the clock, the told one,
     /// or a part of the middle latency that the latencies lie on.

@@ -218,8 +218,11 @@ TEST(FrameSchedule, NeverRunsAFrameTwiceNorShowsTheGameEarlierThanThePictureBefo
         {"paused, where presents do not wait", 144, 144, false, microseconds(1000), 0, 0, false, false,
          500ms},
     };
+    // A line fitted anew to a few presents that do not wait may be counted in a step that they share by
+    // chance, and foretell a picture frames ahead: that is rare, and these cases are run with more runs of
+    // chance.
     for (const Machine& machine : machines) {
-        for (unsigned seed = 1; seed <= kRuns; ++seed) {
+        for (unsigned seed = 1; seed <= 4 * kRuns; ++seed) {
             SCOPED_TRACE(testing::Message() << machine.name << ", run " << seed);
             test::VirtualDisplay display(machine.hertz, machine.waits, machine.drawing);
             display.setSeed(seed);
