@@ -18,7 +18,7 @@ namespace platform {
 /// clock, the one before it is begun at once for that. Each late picture adds to the evidence, and only a
 /// run of them settles it; pictures paced by the clock that come back unlike those begun at once, or much
 /// steadier than those paced before them, have it found anew.
-/// The time that a picture is drawn for is never earlier than the last one's.
+/// Between restarts, the time that a picture is drawn for is never earlier than the last one's.
 class RefreshPacer {
 public:
     using Time = FramePacer::Time;
