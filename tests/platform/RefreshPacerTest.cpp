@@ -113,6 +113,22 @@ Shown showFor(test::VirtualDisplay& display, RefreshPacer& pacer, std::chrono::d
     return shown;
 }
 
+/// Draws pictures on `display` until `end`, as the program's loop does: `before` runs ahead of each one,
+/// given its number, as the loop's own work or whatever changes meanwhile, and the picture takes `dearer` of
+/// that number longer to draw.
+template <typename Before, typename Dearer>
+void drawUntil(test::VirtualDisplay& display, RefreshPacer& pacer, FramePacer::Time end, Before before,
+               Dearer dearer) {
+    for (int picture = 0; display.now() < end; ++picture) {
+        before(picture);
+        display.sleepUntil(pacer.drawAt());
+        const FramePacer::Time begun = display.now();
+        display.sleepUntil(display.now() + dearer(picture));
+        display.present();
+        pacer.presented(begun, display.now());
+    }
+}
+
 TEST(RefreshPacer, KeepsToPresentsThatWaitOnAMachineBusyWithOtherWork) {
     for (const double told : {60.0, 0.0, 144.0}) {
         // A late picture woken late by a hiccup may miss its refresh, and a wrong verdict is rare: these
@@ -290,16 +306,16 @@ TEST(RefreshPacer, CountsALatePictureFromWhereTheLoopBeginsOneAtOnce) {
             display.setSeed(seed);
             RefreshPacer pacer(display.now(), 60, true);
             Shown shown;
-            for (const FramePacer::Time start = display.now(); display.now() < start + 4s;) {
-                display.sleepUntil(display.now() + 150us);
-                const bool counted = display.now() > start + 2s;
-                shown.pictures += counted;
-                shown.heldBack += counted && pacer.pacedByClock();
-                display.sleepUntil(pacer.drawAt());
-                const FramePacer::Time begun = display.now();
-                display.present();
-                pacer.presented(begun, display.now());
-            }
+            const FramePacer::Time start = display.now();
+            drawUntil(
+                display, pacer, start + 4s,
+                [&](int) {
+                    display.sleepUntil(display.now() + 150us);
+                    const bool counted = display.now() > start + 2s;
+                    shown.pictures += counted;
+                    shown.heldBack += counted && pacer.pacedByClock();
+                },
+                [](int) { return 0us; });
             EXPECT_EQ(shown.heldBack, vsync ? 0 : shown.pictures);
         }
     }
@@ -323,15 +339,13 @@ TEST(RefreshPacer, PacesPresentsThatDoNotWaitByTheClockWhereDrawingTakesTwoCosts
             RefreshPacer pacer(display.now(), 60, true);
             int pictures = 0;
             const FramePacer::Time start = display.now();
-            for (int picture = 0; display.now() < start + 8s; ++picture) {
-                display.sleepUntil(display.now() + loopWork);
-                pictures += display.now() > start + 3s;
-                display.sleepUntil(pacer.drawAt());
-                const FramePacer::Time begun = display.now();
-                if (picture % 2 == 1) display.sleepUntil(display.now() + dearer);
-                display.present();
-                pacer.presented(begun, display.now());
-            }
+            drawUntil(
+                display, pacer, start + 8s,
+                [&, work = loopWork](int) {
+                    display.sleepUntil(display.now() + work);
+                    pictures += display.now() > start + 3s;
+                },
+                [extra = dearer](int picture) { return picture % 2 == 1 ? extra : 0us; });
             EXPECT_LE(pictures, 5 * 66);
         }
     }
@@ -441,15 +455,13 @@ TEST(RefreshPacer, GoesBackToAFastMonitorWhereDrawingTakesThreeCostsByTurns) {
         RefreshPacer pacer(display.now(), 60, true);
         int pictures = 0;
         const FramePacer::Time start = display.now();
-        for (int picture = 0; display.now() < start + 8s; ++picture) {
-            display.setVsync(display.now() < start + 2s || display.now() >= start + 5s);
-            pictures += display.now() > start + 6s;
-            display.sleepUntil(pacer.drawAt());
-            const FramePacer::Time begun = display.now();
-            display.sleepUntil(display.now() + picture % 3 * 2000us);
-            display.present();
-            pacer.presented(begun, display.now());
-        }
+        drawUntil(
+            display, pacer, start + 8s,
+            [&](int) {
+                display.setVsync(display.now() < start + 2s || display.now() >= start + 5s);
+                pictures += display.now() > start + 6s;
+            },
+            [](int picture) { return picture % 3 * 2000us; });
         EXPECT_GT(pictures, 2 * 120);
     }
 }
